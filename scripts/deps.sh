@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building and testing Terrivox32 needs, from Debian's packages.
+# Sourced by run.sh and test.sh; installs only what is missing.
+set -euo pipefail
+
+TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
+                   clang libclang-rt-14-dev)
+
+missing=()
+for p in "${TERRIVOX_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Terrivox32 needs these packages, which are not installed:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi

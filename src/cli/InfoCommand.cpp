@@ -1,0 +1,8 @@
+// Placeholder until the info command is built.
+#include "cli/Commands.h"
+
+namespace terrivox::cli {
+
+void AddInfoCommand(CLI::App&, int&) {}
+
+}  // namespace terrivox::cli

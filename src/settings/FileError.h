@@ -1,0 +1,20 @@
+// File errors carry the exact text the user sees ("File not found", "Disk full", ...).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace terrivox {
+
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const std::string& text) : std::runtime_error(text) {}
+};
+
+// The user's text for an operating-system error number (errno).
+std::string FileErrorText(int errnoValue);
+
+inline const char* kReadBeyondEndOfFile = "Read beyond end of file";
+inline const char* kDiskFull = "Disk full";
+
+}  // namespace terrivox
