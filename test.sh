@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test. Exits non-zero on any failure.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
+# the fuzzers' short run and every test. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERRIVOX_SANITIZE=ON -DTERRIVOX_BENCH=ON >/dev/null
 cmake --build build/test -j "$jobs"
+# Arbitrary settings through the whole generator, arbitrary bytes through the map reader.
+bash scripts/fuzz.sh
 ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 600

@@ -1,8 +1,136 @@
-// Placeholder until the config command is built.
+// terrivox config: write, show and change settings files (.vxp) field by field.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "cli/Commands.h"
+#include "settings/ConfigFile.h"
+#include "settings/Defaults.h"
+#include "settings/FieldTable.h"
+#include "settings/Mayhem.h"
 
 namespace terrivox::cli {
+namespace {
 
-void AddConfigCommand(CLI::App&, int&) {}
+constexpr int kOk = 0;
+constexpr int kFileFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+struct TConfigArgs {
+    std::string File;
+    std::vector<std::string> Assignments;
+};
+
+void Complain(const std::string& command, const std::string& text) {
+    std::cerr << "terrivox config " << command << ": " << text << "\n";
+}
+
+int WriteDefaults(const TConfigArgs& args) {
+    TMapSettings settings = ZeroSettings();
+    ApplyFirstRunDefaults(settings);
+    try {
+        WriteConfigFile(settings, args.File);
+    } catch (const FileError& e) {
+        Complain("defaults", args.File + ": " + e.what());
+        return kFileFailed;
+    }
+    return kOk;
+}
+
+int ApplyMayhem(const TConfigArgs& args) {
+    TMapSettings settings = ZeroSettings();
+    try {
+        ReadConfigFile(settings, args.File);
+        ApplyMayhemPreset(settings);
+        WriteConfigFile(settings, args.File);
+    } catch (const FileError& e) {
+        Complain("mayhem", args.File + ": " + e.what());
+        return kFileFailed;
+    }
+    return kOk;
+}
+
+int Show(const TConfigArgs& args) {
+    TMapSettings settings = ZeroSettings();
+    try {
+        ReadConfigFile(settings, args.File);
+    } catch (const FileError& e) {
+        Complain("show", args.File + ": " + e.what());
+        return kFileFailed;
+    }
+    std::string out;
+    for (const TSettingsField& field : SettingsFields())
+        for (std::size_t k = 1; k <= field.Count; ++k) {
+            TFieldRef ref{&field, k};
+            out += FieldRefName(ref) + " = " + GetFieldText(settings, ref) + "\n";
+        }
+    std::cout << out;
+    return kOk;
+}
+
+int Set(const TConfigArgs& args) {
+    TMapSettings settings = ZeroSettings();
+    try {
+        ReadConfigFile(settings, args.File);
+    } catch (const FileError& e) {
+        Complain("set", args.File + ": " + e.what());
+        return kFileFailed;
+    }
+    // Every assignment is checked before anything is written: one bad one leaves the file as it was.
+    for (const std::string& assignment : args.Assignments) {
+        try {
+            ApplyFieldAssignment(settings, assignment);
+        } catch (const FieldError& e) {
+            Complain("set", e.what());
+            return kBadCommandLine;
+        }
+    }
+    try {
+        WriteConfigFile(settings, args.File);
+    } catch (const FileError& e) {
+        Complain("set", args.File + ": " + e.what());
+        return kFileFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
+void AddConfigCommand(CLI::App& app, int& status) {
+    auto args = std::make_shared<TConfigArgs>();
+    CLI::App* config = app.add_subcommand("config", "Write, show and change settings files (.vxp)");
+    config->require_subcommand(1);
+    config->footer(
+        "A settings file is the 20000-byte settings record. Fields are named as in the record:\n"
+        "LandWater, MapSize, Controller[3] (arrays count from 1), UnitHitPoints[58], MapDesc.\n"
+        "Exit status: 0 done; 1 a file could not be read or written; 2 a bad command line\n"
+        "(also a name that is not a field, an index out of range or a value that does not fit).\n"
+        "On any error the file is left untouched.");
+
+    CLI::App* defaults = config->add_subcommand("defaults", "Write the first-run settings to FILE");
+    defaults->add_option("-o,--output", args->File, "File to write (replaced when it exists)")->required();
+    defaults->callback([args, &status] { status = WriteDefaults(*args); });
+
+    CLI::App* mayhem = config->add_subcommand(
+        "mayhem", "Apply the Mayhem preset to FILE in place: nearly everything Random, Raw method, extremity 100");
+    mayhem->add_option("file", args->File, "Settings file to change")->required();
+    mayhem->callback([args, &status] { status = ApplyMayhem(*args); });
+
+    CLI::App* show = config->add_subcommand(
+        "show", "Print every field of FILE as Name = value, one array element a line, texts in quotes");
+    show->add_option("file", args->File, "Settings file to show")->required();
+    show->callback([args, &status] { status = Show(*args); });
+
+    CLI::App* set = config->add_subcommand("set", "Change fields of FILE in place");
+    set->add_option("file", args->File, "Settings file to change")->required();
+    set->add_option("assignments", args->Assignments,
+                    "Name=Value ..., e.g. LandWater=60 Controller[3]=4 MapDesc=\"Two rivers\".\n"
+                    "Numbers must fit the field's type (flags take 0 or 1); a text may be given bare\n"
+                    "or in double quotes with the escapes show prints (\\\\ \\\" \\xNN)")
+        ->required();
+    set->footer("Every assignment is checked before the file is written; one bad assignment changes nothing.");
+    set->callback([args, &status] { status = Set(*args); });
+}
 
 }  // namespace terrivox::cli

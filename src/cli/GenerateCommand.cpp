@@ -1,8 +1,172 @@
-// Placeholder until the generate command is built.
+// terrivox generate: the Generate Map road from the command line, one or many maps in one random
+// sequence, reproducibly by seed.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "cli/Commands.h"
+#include "cli/TerminalDriver.h"
+#include "generation/GenerateMapRoad.h"
+#include "settings/ConfigFile.h"
+#include "settings/FileError.h"
+#include "settings/MapSettings.h"
+#include "settings/Random.h"
 
 namespace terrivox::cli {
 
-void AddGenerateCommand(CLI::App&, int&) {}
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TGenerateArgs {
+    std::string Config;
+    std::optional<uint64_t> Seed;
+    std::string Output = "terrivox.pud";
+    int Count = 1;
+    std::string OnUnplaced = "abort";
+    int MaxAttempts = 50;
+    std::optional<bool> Warnings;
+    std::optional<bool> Compensate;
+    bool Quiet = false;
+};
+
+// The configuration file, else "Default.vxp" beside the program, else the first-run settings.
+// Throws FileError for a configuration file that cannot be read.
+TMapSettings LoadSettings(const std::string& config, bool quiet) {
+    TMapSettings settings = ZeroSettings();
+    if (!config.empty()) {
+        ReadConfigFile(settings, config);
+        return settings;
+    }
+    TStartupLoad load = LoadStartupSettings(settings, ProgramFolder());
+    if (!load.Error.empty() && !quiet)
+        std::cerr << "terrivox generate: " << load.Path << ": " << load.Error
+                  << "; using the first-run settings\n";
+    return settings;
+}
+
+// The k-th map of a batch: "maps/x.pud" gives "maps/x-2.pud".
+std::string NumberedPath(const std::string& output, int k) {
+    fs::path p(output);
+    fs::path name = p.stem();
+    name += "-" + std::to_string(k);
+    name += p.extension();
+    return (p.parent_path() / name).string();
+}
+
+std::string ClimateName(int climate) {
+    switch (climate) {
+        case 0: return "Forest";
+        case 1: return "Winter";
+        case 2: return "Wasteland";
+        case 3: return "Swamp";
+    }
+    return std::to_string(climate) + " (not a climate)";
+}
+
+TUnplacedAnswer ParseAnswer(const std::string& s) {
+    if (s == "retry") return TUnplacedAnswer::Retry;
+    if (s == "ignore") return TUnplacedAnswer::Ignore;
+    return TUnplacedAnswer::Abort;
+}
+
+int RunGenerate(const TGenerateArgs& args) {
+    TMapSettings settings;
+    try {
+        settings = LoadSettings(args.Config, args.Quiet);
+    } catch (const std::exception& e) {
+        std::cerr << "terrivox generate: " << (args.Config.empty() ? "Default.vxp" : args.Config)
+                  << ": " << e.what() << "\n";
+        return 1;
+    }
+
+    TTerminalOptions options;
+    options.Quiet = args.Quiet;
+    options.ShowProgress = isatty(STDOUT_FILENO) != 0;
+    options.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
+    options.Compensate = args.Compensate.value_or(settings.Compensate != 0);
+    options.OnUnplaced = ParseAnswer(args.OnUnplaced);
+    options.MaxAttempts = args.MaxAttempts;
+    TTerminalDriver driver(options);
+
+    const uint32_t seed = args.Seed ? uint32_t(*args.Seed) : TRandom::ClockSeed();
+    TRandom random(seed);
+    std::cout << "Seed: " << seed << "\n" << std::flush;
+
+    int status = 0;
+    for (int k = 1; k <= args.Count; ++k) {
+        const std::string path = args.Count > 1 ? NumberedPath(args.Output, k) : args.Output;
+        driver.StartRun();
+        TRoadResult result;
+        try {
+            result = GenerateMapRoad(settings, random, driver, path);
+        } catch (const std::exception& e) {
+            driver.EndProgressLine();
+            std::cerr << "terrivox generate: " << path << ": " << e.what() << "\n";
+            return 1;
+        }
+        driver.EndProgressLine();
+        if (!result.Written()) {
+            std::cerr << "terrivox generate: no map written to " << result.Path << ": "
+                      << result.PlayersPlaced << " of " << result.PlayersPresent
+                      << " players placed"
+                      << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
+                                                                     : " (aborted)")
+                      << " after " << result.Attempts
+                      << (result.Attempts == 1 ? " attempt\n" : " attempts\n");
+            status = 3;
+            continue;
+        }
+        if (args.Quiet) continue;
+        std::cout << "Wrote " << result.Path << "\n"
+                  << "  size:           " << result.MapSize << " x " << result.MapSize << "\n"
+                  << "  climate:        " << ClimateName(result.Climate) << "\n"
+                  << "  seed:           " << seed;
+        if (args.Count > 1) std::cout << " (map " << k << " of " << args.Count << ")";
+        std::cout << "\n"
+                  << "  players placed: " << result.PlayersPlaced << " of "
+                  << result.PlayersPresent << "\n";
+        if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
+    }
+    return status;
+}
+
+}  // namespace
+
+void AddGenerateCommand(CLI::App& app, int& status) {
+    auto args = std::make_shared<TGenerateArgs>();
+    CLI::App* sub = app.add_subcommand("generate", "Generate map files from a configuration.");
+    sub->add_option("--config", args->Config,
+                    "Configuration (.vxp); default: Default.vxp beside the program, else the "
+                    "first-run settings");
+    sub->add_option("--seed", args->Seed, "Seed of the random sequence (default: the clock)")
+        ->check(CLI::Range(uint64_t(0), uint64_t(4294967295u)));
+    sub->add_option("--output", args->Output, "Map file to write (default: terrivox.pud)");
+    sub->add_option("--count", args->Count, "Maps to make in one random sequence; the k-th goes "
+                                            "to NAME-k.EXT when more than one")
+        ->check(CLI::PositiveNumber);
+    sub->add_option("--on-unplaced", args->OnUnplaced,
+                    "Answer when players are left unplaced and warnings are on (default: abort)")
+        ->check(CLI::IsMember({"abort", "retry", "ignore"}));
+    sub->add_option("--max-attempts", args->MaxAttempts,
+                    "Attempts of one map at most when retrying (default: 50)")
+        ->check(CLI::PositiveNumber);
+    auto* warn = sub->add_flag_callback("--warnings", [args] { args->Warnings = true; },
+                                        "Ask about unplaced players (default: the record's switch)");
+    auto* nowarn = sub->add_flag_callback("--no-warnings", [args] { args->Warnings = false; },
+                                          "Write no map when players are unplaced, without asking");
+    warn->excludes(nowarn);
+    auto* comp = sub->add_flag_callback("--compensate", [args] { args->Compensate = true; },
+                                        "Compensate for unplaced units (default: the record's switch)");
+    auto* nocomp = sub->add_flag_callback("--no-compensate", [args] { args->Compensate = false; },
+                                          "Do not compensate for unplaced units");
+    comp->excludes(nocomp);
+    sub->add_flag("--quiet", args->Quiet, "Print only errors and the seed");
+    sub->callback([args, &status] { status = RunGenerate(*args); });
+}
 
 }  // namespace terrivox::cli

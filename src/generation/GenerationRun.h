@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "generation/FillQueue.h"
 #include "generation/RunDriver.h"
 #include "settings/GenPlayerTable.h"
 #include "settings/MapSettings.h"
@@ -47,6 +50,16 @@ public:
     // Placed units as map-file unit records; Settings.UnitListLength counts the bytes in use.
     // Room for the nine-byte end marker after a full list.
     std::array<uint8_t, kUnitListBytes + 16> UnitList{};
+
+    // Work list and visited marks of the land search and the region map, kept between calls.
+    TSearchBuffers Search;
+
+    // Where the map file goes: the whole path, which may be longer than the 50 characters the
+    // record's MapFileName keeps. Empty means MapFileName itself.
+    std::string MapFilePath;
+    // Diagnostics only: told the name of each stage as it ends ("start" as an attempt begins).
+    // It must not draw or change the run.
+    std::function<void(const TGenerationRun&, const char* stage)> StageObserver;
 
     int W() const { return Settings.MapSize; }
     bool OnMap(int r, int q) const { return r >= 1 && r <= W() && q >= 1 && q <= W(); }

@@ -4,19 +4,22 @@
 
 namespace terrivox {
 
+// The user-facing texts were made for a system with only a handful of file error causes; each
+// errno goes to the text of the cause it amounts to.
 std::string FileErrorText(int e) {
     switch (e) {
         case ENOENT: return "File not found";
-        case ENOTDIR:
+        case ENOTDIR:  // a folder on the way is not a folder: a bad path
         case ENAMETOOLONG:
         case EINVAL:
-        case EISDIR:
         case ELOOP: return "Invalid filename";
         case EMFILE:
         case ENFILE: return "Too many open files";
         case EACCES:
         case EPERM:
-        case EROFS: return "File access denied";
+        case EROFS:
+        case EISDIR:  // a folder stands where the file should be
+        case ETXTBSY: return "File access denied";
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return kDiskFull;

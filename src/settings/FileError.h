@@ -11,7 +11,9 @@ public:
     explicit FileError(const std::string& text) : std::runtime_error(text) {}
 };
 
-// The user's text for an operating-system error number (errno).
+// The user's text for an operating-system error number (errno): "File not found",
+// "Invalid filename", "Too many open files", "File access denied", "Disk full", or
+// "I/O error N" for any other cause.
 std::string FileErrorText(int errnoValue);
 
 inline const char* kReadBeyondEndOfFile = "Read beyond end of file";

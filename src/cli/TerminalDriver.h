@@ -1,0 +1,52 @@
+// The command line's driver of a generation run: progress and captions on a terminal, the
+// unplaced-players question answered from the command line, with a limit on retries.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "generation/RunDriver.h"
+
+namespace terrivox::cli {
+
+struct TTerminalOptions {
+    bool ShowProgress = false;  // draw the progress line (only on a terminal)
+    bool Quiet = false;         // print nothing but errors and the seed
+    bool ShowWarnings = true;
+    bool Compensate = true;
+    TUnplacedAnswer OnUnplaced = TUnplacedAnswer::Abort;
+    // Attempts of one run at most; the question at the last of them is answered Abort.
+    int MaxAttempts = 50;
+};
+
+class TTerminalDriver : public TRunDriver {
+public:
+    explicit TTerminalDriver(const TTerminalOptions& options, std::FILE* out = stdout,
+                             std::FILE* err = stderr)
+        : options_(options), out_(out), err_(err) {}
+
+    // Call before every run: the retry limit counts the attempts of one run.
+    void StartRun() { asked_ = 0; }
+    // Clears the progress line before other output.
+    void EndProgressLine();
+
+    void SetProgress(int value) override;
+    void SetCaption(const std::string& caption) override;
+    TUnplacedAnswer AskUnplacedPlayers(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+    bool ShowWarnings() const override { return options_.ShowWarnings; }
+    bool Compensate() const override { return options_.Compensate; }
+
+private:
+    void Draw();
+
+    TTerminalOptions options_;
+    std::FILE* out_;
+    std::FILE* err_;
+    int progress_ = 0;
+    std::string caption_;
+    bool lineOpen_ = false;
+    int asked_ = 0;
+};
+
+}  // namespace terrivox::cli

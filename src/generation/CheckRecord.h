@@ -1,0 +1,31 @@
+// The values generation cannot work with. A configuration file is loaded as it stands, so a hand-
+// made file can hold a map size the grids cannot take or an amount no stage loop can reach; such
+// a record is refused after resolution, before any grid is built.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "settings/MapSettings.h"
+
+namespace terrivox {
+
+// A field of the resolved record that generation refuses, with its value.
+class TRecordError : public std::runtime_error {
+public:
+    TRecordError(std::string field, long value, const std::string& rule);
+    const std::string& Field() const { return field_; }
+    long Value() const { return value_; }
+
+private:
+    std::string field_;
+    long value_;
+};
+
+// Throws TRecordError naming the first refused field: MapSize not 32, 64, 96 or 128;
+// NumberOfPlayers or HumanControlled outside 0..8, or HumanControlled above NumberOfPlayers;
+// LandWater, BuildableLand, Rivers, Lakes, Forest or Mountains outside 0..100; the race of a
+// present player (1..NumberOfPlayers) other than 0 (Human) or 1 (Orc).
+void CheckGeneratable(const TMapSettings& settings);
+
+}  // namespace terrivox

@@ -1,0 +1,170 @@
+// The generation pipeline.
+//
+// An attempt builds the terrain in a fixed order: island mass, rivers, lakes, coastline,
+// mountains, buildable land, forest; then the region map and the movement map, placement of the
+// units, the decorations and the map file. Every stage draws from the run's one generator in its
+// turn, so the order below is part of every map. Progress and captions follow the stages.
+//
+// When placement leaves a player without a start location and the driver shows warnings, the
+// driver is asked whether to make the map anyway: Abort ends without a file, Retry runs a new
+// attempt on the record as it now stands (random settings are not drawn again, and what
+// placement changed stays), Ignore writes the map with the players that were placed. Without
+// warnings no map is written and nothing is asked.
+//
+// Two working values are set at the start of every attempt although the old generator set them
+// only in some layouts: HalfWidth, which the shallow-water and swamp patches use, and the count
+// the lake loop starts from (set by the lake loop itself). Without that, both would hold whatever
+// an earlier stage or an earlier run left behind.
+#include "generation/GenerateMap.h"
+
+#include "generation/Coastline.h"
+#include "generation/Decorate.h"
+#include "generation/MoveMap.h"
+#include "generation/RegionMap.h"
+#include "generation/Rivers.h"
+#include "generation/TerrainStages.h"
+#include "mapfile/MapWriter.h"
+#include "placement/PlaceUnits.h"
+
+namespace terrivox {
+
+namespace {
+
+void Stage(TGenerationRun& run, const char* name) {
+    if (run.StageObserver) run.StageObserver(run, name);
+}
+
+void Show(TGenerationRun& run, int progress, const char* caption) {
+    run.Driver.SetProgress(progress);
+    run.Driver.SetCaption(caption);
+}
+
+void ClearGrids(TGenerationRun& run) {
+    run.TileMap.fill(0);
+    run.MarkMap.fill(0);
+    run.RegionMap.fill(0);
+    run.MoveMap.fill(0);
+    run.MineClaimMap.fill(0);
+}
+
+void AskAboutUnplacedPlayers(TGenerationRun& run) {
+    TMapSettings& s = run.Settings;
+    if (s.AllPlayersPlaced != 0 || !run.Driver.ShowWarnings()) return;
+    switch (run.Driver.AskUnplacedPlayers("Unable to Place all Players, make map anyway?")) {
+        case TUnplacedAnswer::Abort:
+            s.AllPlayersPlaced = 0;
+            s.RetryGeneration = 0;
+            break;
+        case TUnplacedAnswer::Retry:
+            s.AllPlayersPlaced = 0;
+            s.RetryGeneration = 1;
+            break;
+        case TUnplacedAnswer::Ignore:
+            s.AllPlayersPlaced = 1;
+            s.RetryGeneration = 0;
+            break;
+    }
+}
+
+void FinishMap(TGenerationRun& run) {
+    TMapSettings& s = run.Settings;
+    run.Driver.SetCaption("Decorations");
+    Decorate(run);
+    Stage(run, "decorate");
+    Show(run, 95, "Save File");
+    if (s.MapFileName.len == 0) s.MapFileName.assign("terrivox.pud");
+    WriteMapFile(run, run.MapFilePath.empty() ? s.MapFileName.str() : run.MapFilePath);
+    Show(run, 100, " ");
+    run.Driver.ShowInformation("Done Creating MapFile");
+}
+
+// One attempt; returns whether the map file was written.
+bool RunAttempt(TGenerationRun& run) {
+    TMapSettings& s = run.Settings;
+    const int w = run.W();
+
+    s.RetryGeneration = 0;
+    s.AllPlayersPlaced = 1;
+    run.PlayerIslands = 0;
+    ClearGrids(run);
+    Stage(run, "start");
+
+    Show(run, 5, "Create Island Mass");
+    s.UnitListLength = 0;
+    s.OnePercent = uint16_t(w * w / 100);
+    s.HalfWidth = uint16_t(w / 2);
+    LayIslandMass(run);
+    Stage(run, "island");
+
+    Show(run, 10, "Rivers");
+    if (!run.PlayerIslands) {
+        if (s.RiversEnable == 1) s.StageCount = CarveRivers(run);
+        Stage(run, "rivers");
+        Show(run, 20, "Lakes");
+        if (s.LakesEnable == 1) DigLakes(run);
+        Stage(run, "lakes");
+    }
+
+    Show(run, 25, "Coastline");
+    s.StageCount = DrawCoastline(run);
+    Stage(run, "coastline");
+
+    Show(run, 30, "Mountains");
+    if (run.PlayerIslands) {
+        for (int k = 1; k <= s.NumberOfPlayers; ++k)
+            run.Tile(run.StartLocations[k].row, run.StartLocations[k].col) = 0x50;
+        Stage(run, "island-centres");
+    } else {
+        if (s.MountainsEnable == 1) {
+            RaiseMountains(run);
+            Stage(run, "mountains");
+            s.StageCount = EdgeMountains(run);
+            Stage(run, "edge-mountains");
+            run.Driver.SetProgress(40);
+        }
+        run.Driver.SetCaption("Buildable Land");
+        PaintBuildableLand(run);
+        Stage(run, "buildable");
+    }
+    s.StageCount = EdgeBuildable(run);
+    Stage(run, "edge-buildable");
+
+    Show(run, 50, "Forest");
+    if (!run.PlayerIslands && s.ForestEnable == 1) {
+        PaintForest(run);
+        Stage(run, "forest");
+        s.StageCount = EdgeForest(run);
+        Stage(run, "edge-forest");
+    }
+
+    Show(run, 60, "REGM");
+    BuildRegionMap(run);
+    Stage(run, "regm");
+
+    Show(run, 70, "Gold / Units");
+    BuildMoveMap(run);
+    Stage(run, "sqm");
+    run.MarkMap.fill(0);
+    run.MineClaimMap.fill(0);
+    s.StageCount = PlaceUnits(run) ? 1 : 0;
+    Stage(run, "placement");
+
+    Show(run, 80, "SQM");
+    AskAboutUnplacedPlayers(run);
+    if (s.AllPlayersPlaced != 1) return false;
+    FinishMap(run);
+    return true;
+}
+
+}  // namespace
+
+TMapOutcome GenerateMap(TGenerationRun& run) {
+    TMapOutcome outcome;
+    do {
+        ++outcome.Attempts;
+        outcome.Written = RunAttempt(run);
+    } while (run.Settings.RetryGeneration == 1);
+    return outcome;
+}
+
+}  // namespace terrivox

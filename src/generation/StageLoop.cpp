@@ -1,0 +1,45 @@
+#include "generation/StageLoop.h"
+
+namespace terrivox {
+
+bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dq = -1; dq <= 1; ++dq) {
+            if (dr == 0 && dq == 0) continue;
+            int nr = r + dr, nq = q + dq;
+            if (!run.OnMap(nr, nq)) continue;
+            uint16_t v = run.Tile(nr, nq);
+            if (v != a && v != b) return false;
+        }
+    }
+    return true;
+}
+
+TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
+    const bool neighbourRule = from == 0x30 || from == 0x50;
+    const int w = run.W();
+    for (int r = 1; r <= w; ++r) {
+        for (int q = 1; q <= w; ++q) {
+            uint16_t v = run.Tile(r, q);
+            if (v == to) ++count_;
+            if (v == from && (!neighbourRule || NeighboursAllow(run, r, q, from, to))) ++open_;
+        }
+    }
+}
+
+void TStageLoop::Painted(int32_t countAfter) {
+    open_ -= countAfter - count_;
+    count_ = countAfter;
+}
+
+void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
+                  const std::function<int32_t()>& paint) {
+    if (!(target > run.Settings.StageCount)) return;
+    TStageLoop loop(run, from, to);
+    while (target > run.Settings.StageCount && loop.CanPaint()) {
+        run.Settings.StageCount = paint();
+        loop.Painted(run.Settings.StageCount);
+    }
+}
+
+}  // namespace terrivox

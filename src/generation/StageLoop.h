@@ -1,0 +1,50 @@
+// The shared end rule of the stage loops that paint one class over another until a target.
+//
+// A stage loop calls a painter at random spots until the painter's full-map count of the new
+// class reaches a target. Some targets cannot be reached: the room measure that sets them also
+// counts cells the painters can never take (a coast cell touching a boundary tile, say), and the
+// loop would then spin for ever. So before each painter call the loop also asks whether any cell
+// could still take the new class; when none can, it ends. A reachable target is never cut short
+// by this, and no draw is made once nothing can change, so a seed still gives one map.
+//
+// A cell can take the new class when it holds `from` and is not blocked. For the classes painted
+// with the neighbour rule (coast 0x30 and buildable land 0x50) a cell is blocked when one of its
+// eight neighbours lies on the map and holds neither `from` nor `to`; raw water and land (0, 1)
+// are never blocked. Painting never unblocks a cell nor blocks one (a painted cell turns into
+// `to`, which the rule allows), so the open cells counted when the loop starts, lowered by every
+// painted cell, stay exact.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "generation/GenerationRun.h"
+
+namespace terrivox {
+
+class TStageLoop {
+public:
+    // Counts the open cells and the cells already holding `to`.
+    TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to);
+
+    // Some cell can still take the new class.
+    bool CanPaint() const { return open_ > 0; }
+    // After a painter call: its returned full-map count of `to`.
+    void Painted(int32_t countAfter);
+
+    int32_t OpenCells() const { return open_; }
+
+private:
+    int32_t open_ = 0;
+    int32_t count_ = 0;
+};
+
+// While target > StageCount and some cell can take the class: StageCount := paint(). `paint`
+// makes the loop's draws and one painter call, and returns the painter's count of `to`.
+void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
+                  const std::function<int32_t()>& paint);
+
+// The neighbour rule of the painters: every neighbour of (r, q) is off the map or holds a or b.
+bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b);
+
+}  // namespace terrivox

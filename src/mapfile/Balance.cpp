@@ -1,0 +1,236 @@
+// Reachability is worked out here from the tiles alone (a map read from a file has no run):
+// a flood over land cells, eight-connected, from each start location. Units do not block it;
+// mines stand on land, and a mine counts as reachable when the flood touches its footprint or
+// the ring of cells around it.
+#include "mapfile/Balance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+
+#include "mapfile/GameUnits.h"
+#include "mapfile/JsonText.h"
+#include "mapfile/TileTerrain.h"
+
+namespace terrivox {
+
+namespace {
+
+struct TMine {
+    int X, Y, Size;
+};
+
+std::vector<uint8_t> LandReach(const TMapModel& map, int sx, int sy) {
+    std::vector<uint8_t> seen(std::size_t(map.Width) * map.Height, 0);
+    std::deque<std::pair<int, int>> queue;
+    seen[std::size_t(sy) * map.Width + sx] = 1;
+    queue.emplace_back(sx, sy);
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop_front();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (!map.OnMap(nx, ny)) continue;
+                uint8_t& s = seen[std::size_t(ny) * map.Width + nx];
+                if (s || GroundKind(map.Tile(nx, ny)).Ground != TGround::Land) continue;
+                s = 1;
+                queue.emplace_back(nx, ny);
+            }
+        }
+    }
+    return seen;
+}
+
+int DistanceToBlock(int x, int y, const TMine& m) {
+    const int dx = std::max({0, m.X - x, x - (m.X + m.Size - 1)});
+    const int dy = std::max({0, m.Y - y, y - (m.Y + m.Size - 1)});
+    return std::max(dx, dy);
+}
+
+bool TouchesReach(const TMapModel& map, const std::vector<uint8_t>& seen, const TMine& m) {
+    for (int y = m.Y - 1; y <= m.Y + m.Size; ++y)
+        for (int x = m.X - 1; x <= m.X + m.Size; ++x)
+            if (map.OnMap(x, y) && seen[std::size_t(y) * map.Width + x]) return true;
+    return false;
+}
+
+TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
+                             const std::vector<TMine>& mines,
+                             const std::vector<TMapUnit>& starts) {
+    TPlayerBalance p;
+    p.Player = start.Owner + 1;
+    p.X = start.X;
+    p.Y = start.Y;
+    const std::vector<uint8_t> seen = LandReach(map, p.X, p.Y);
+
+    const TMine* nearest = nullptr;
+    for (const TMine& m : mines) {
+        const int d = DistanceToBlock(p.X, p.Y, m);
+        if (nearest == nullptr || d < p.NearestMineDistance) {
+            nearest = &m;
+            p.NearestMineDistance = d;
+        }
+    }
+    if (nearest != nullptr) {
+        p.NearestMineX = nearest->X;
+        p.NearestMineY = nearest->Y;
+        p.NearestMineReachable = TouchesReach(map, seen, *nearest);
+    }
+
+    for (int y = 0; y < map.Height; ++y) {
+        for (int x = 0; x < map.Width; ++x) {
+            if (!seen[std::size_t(y) * map.Width + x]) continue;
+            if (GroundKind(map.Tile(x, y)).Buildable) ++p.ReachableBuildable;
+            for (int dy = -1; dy <= 1 && !p.LumberReachable; ++dy)
+                for (int dx = -1; dx <= 1 && !p.LumberReachable; ++dx)
+                    if (map.OnMap(x + dx, y + dy) &&
+                        GroundKind(map.Tile(x + dx, y + dy)).Ground == TGround::Forest)
+                        p.LumberReachable = true;
+        }
+    }
+    for (const TMapUnit& other : starts) {
+        if (other.Owner == start.Owner) continue;
+        if (seen[std::size_t(other.Y) * map.Width + other.X]) p.ReachablePlayers.push_back(other.Owner + 1);
+    }
+    return p;
+}
+
+std::string PlayerList(const std::vector<int>& players) {
+    std::string s;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) s += ", ";
+        s += std::to_string(players[i]);
+    }
+    return s;
+}
+
+std::string Fixed(double v, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+std::string Verdict(const TBalanceReport& r, bool anyMine) {
+    if (r.Players.size() < 2) return "Nothing to compare: fewer than two start locations.";
+    if (!anyMine) return "Even but poor: the map has no gold mine.";
+    std::vector<int> cutOff;
+    for (const TPlayerBalance& p : r.Players)
+        if (!p.NearestMineReachable) cutOff.push_back(p.Player);
+    if (!cutOff.empty() && cutOff.size() < r.Players.size()) {
+        return "Unfair: the nearest gold mine of player" + std::string(cutOff.size() > 1 ? "s " : " ") +
+               PlayerList(cutOff) + " cannot be reached over land.";
+    }
+    const std::string figures = "nearest gold mines within " + std::to_string(r.MineDistanceSpread) +
+                                " cells of each other, buildable land within " +
+                                std::to_string(int(std::lround(r.BuildableRatio * 100))) +
+                                "% of the largest.";
+    if (r.MineDistanceSpread <= 3 && r.BuildableRatio >= 0.75) return "Fair: " + figures;
+    if (r.MineDistanceSpread <= 6 && r.BuildableRatio >= 0.5) return "Somewhat uneven: " + figures;
+    return "Unfair: " + figures;
+}
+
+}  // namespace
+
+TBalanceReport BalanceReport(const TMapModel& map) {
+    TBalanceReport report;
+    std::vector<TMine> mines;
+    std::vector<TMapUnit> starts;
+    for (const TMapUnit& u : map.Units) {
+        if (!map.OnMap(u.X, u.Y)) continue;
+        if (u.Type == kGoldMine) mines.push_back({u.X, u.Y, UnitFootprint(u.Type)});
+        // One start per player: the first its owner has.
+        if (IsStartLocation(u.Type) && u.Owner < 8 &&
+            std::none_of(starts.begin(), starts.end(), [&](const TMapUnit& s) { return s.Owner == u.Owner; }))
+            starts.push_back(u);
+    }
+    std::sort(starts.begin(), starts.end(),
+              [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
+    for (const TMapUnit& s : starts) report.Players.push_back(MeasurePlayer(map, s, mines, starts));
+
+    int counts[6] = {};
+    for (uint16_t t : map.Tiles) ++counts[static_cast<int>(GroundKind(t).Ground)];
+    const double cells = map.Tiles.empty() ? 1.0 : double(map.Tiles.size());
+    report.WaterShare = 100.0 * counts[int(TGround::Water)] / cells;
+    report.LandShare = 100.0 * counts[int(TGround::Land)] / cells;
+    report.ForestShare = 100.0 * counts[int(TGround::Forest)] / cells;
+    report.MountainShare = 100.0 * counts[int(TGround::Mountains)] / cells;
+
+    if (!report.Players.empty() && !mines.empty()) {
+        int lo = report.Players[0].NearestMineDistance, hi = lo;
+        for (const TPlayerBalance& p : report.Players) {
+            lo = std::min(lo, p.NearestMineDistance);
+            hi = std::max(hi, p.NearestMineDistance);
+        }
+        if (report.Players.size() >= 2) report.MineDistanceSpread = hi - lo;
+    }
+    if (!report.Players.empty()) {
+        int lo = report.Players[0].ReachableBuildable, hi = lo;
+        for (const TPlayerBalance& p : report.Players) {
+            lo = std::min(lo, p.ReachableBuildable);
+            hi = std::max(hi, p.ReachableBuildable);
+        }
+        report.BuildableRatio = hi == 0 ? 1.0 : double(lo) / hi;
+    }
+    report.Verdict = Verdict(report, !mines.empty());
+    return report;
+}
+
+std::string BalanceText(const TBalanceReport& r) {
+    std::string s = "Balance:\n";
+    if (r.Players.empty()) s += "  no start locations\n";
+    for (const TPlayerBalance& p : r.Players) {
+        s += "  Player " + std::to_string(p.Player) + " at x " + std::to_string(p.X) + ", y " +
+             std::to_string(p.Y) + ": ";
+        if (p.NearestMineDistance < 0) {
+            s += "no gold mine on the map";
+        } else {
+            s += "nearest gold mine " + std::to_string(p.NearestMineDistance) + " cells away (x " +
+                 std::to_string(p.NearestMineX) + ", y " + std::to_string(p.NearestMineY) + "), " +
+                 (p.NearestMineReachable ? "reachable over land" : "not reachable over land");
+        }
+        s += "; " + std::to_string(p.ReachableBuildable) + " buildable cells reachable; ";
+        s += p.LumberReachable ? "lumber within reach; " : "no lumber within reach; ";
+        s += p.ReachablePlayers.empty() ? "meets the others only by sea or air"
+                                        : "reaches player" +
+                                              std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
+                                              PlayerList(p.ReachablePlayers) + " over land";
+        s += "\n";
+    }
+    s += "Shares: water " + Fixed(r.WaterShare, 1) + "%, land " + Fixed(r.LandShare, 1) +
+         "%, forest " + Fixed(r.ForestShare, 1) + "%, mountains " + Fixed(r.MountainShare, 1) + "%\n";
+    s += "Fairness: nearest-mine spread " +
+         (r.MineDistanceSpread < 0 ? std::string("n/a") : std::to_string(r.MineDistanceSpread) + " cells") +
+         ", buildable land ratio " + Fixed(r.BuildableRatio, 2) + "\n";
+    s += "Verdict: " + r.Verdict + "\n";
+    return s;
+}
+
+std::string BalanceJson(const TBalanceReport& r) {
+    std::string s = "{\"players\": [";
+    for (std::size_t i = 0; i < r.Players.size(); ++i) {
+        const TPlayerBalance& p = r.Players[i];
+        if (i > 0) s += ", ";
+        s += "{\"player\": " + std::to_string(p.Player) + ", \"x\": " + std::to_string(p.X) +
+             ", \"y\": " + std::to_string(p.Y) + ", \"nearestMine\": ";
+        if (p.NearestMineDistance < 0) {
+            s += "null";
+        } else {
+            s += "{\"distance\": " + std::to_string(p.NearestMineDistance) + ", \"x\": " +
+                 std::to_string(p.NearestMineX) + ", \"y\": " + std::to_string(p.NearestMineY) +
+                 ", \"reachable\": " + (p.NearestMineReachable ? "true" : "false") + "}";
+        }
+        s += ", \"reachableBuildable\": " + std::to_string(p.ReachableBuildable) +
+             ", \"lumber\": " + (p.LumberReachable ? "true" : "false") + ", \"reachablePlayers\": [" +
+             PlayerList(p.ReachablePlayers) + "]}";
+    }
+    s += "], \"shares\": {\"water\": " + Fixed(r.WaterShare, 1) + ", \"land\": " + Fixed(r.LandShare, 1) +
+         ", \"forest\": " + Fixed(r.ForestShare, 1) + ", \"mountains\": " + Fixed(r.MountainShare, 1) +
+         "}, \"mineDistanceSpread\": " +
+         (r.MineDistanceSpread < 0 ? std::string("null") : std::to_string(r.MineDistanceSpread)) +
+         ", \"buildableRatio\": " + Fixed(r.BuildableRatio, 2) + ", \"verdict\": " + JsonString(r.Verdict) + "}";
+    return s;
+}
+
+}  // namespace terrivox

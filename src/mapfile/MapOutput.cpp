@@ -1,0 +1,38 @@
+#include "mapfile/MapOutput.h"
+
+namespace terrivox {
+
+void TMapOutput::PutBytes(uint8_t value, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        bytes_[static_cast<std::size_t>(count_++)] = value;
+        if (count_ == kOutputBufferSize) FlushBuffer();
+    }
+}
+
+void TMapOutput::FlushBuffer() {
+    // Emptied before the sink sees it, so a failed write leaves nothing behind for the next one.
+    const int32_t n = count_;
+    count_ = 0;
+    if (n > 0) sink_.Write(bytes_.data(), n);
+}
+
+void TMapOutput::PutWord(uint16_t value) {
+    PutBytes(static_cast<uint8_t>(value & 0xFF));
+    PutBytes(static_cast<uint8_t>(value >> 8));
+}
+
+void TMapOutput::PutDWord(uint32_t value) {
+    PutWord(static_cast<uint16_t>(value & 0xFFFF));
+    PutWord(static_cast<uint16_t>(value >> 16));
+}
+
+void TMapOutput::PutTag(const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) PutBytes(static_cast<uint8_t>(tag[i]));
+}
+
+void TMapOutput::PutSectionHeader(const char (&tag)[5], uint32_t length) {
+    PutTag(tag);
+    PutDWord(length);
+}
+
+}  // namespace terrivox

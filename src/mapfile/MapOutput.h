@@ -1,0 +1,55 @@
+// The map file goes out one byte value at a time through a 1024-byte buffer. Where the full
+// buffer goes is up to the sink behind it: a file on disk, or memory for the bytes of a map
+// that nobody wants to save.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace terrivox {
+
+// Receives the buffer's contents each time it is flushed.
+class TMapSink {
+public:
+    virtual ~TMapSink() = default;
+    // Takes all `count` bytes or throws.
+    virtual void Write(const uint8_t* bytes, int32_t count) = 0;
+};
+
+// Collects the bytes in memory.
+class TMemorySink : public TMapSink {
+public:
+    void Write(const uint8_t* bytes, int32_t count) override { Bytes.insert(Bytes.end(), bytes, bytes + count); }
+    std::vector<uint8_t> Bytes;
+};
+
+constexpr int32_t kOutputBufferSize = 1024;
+
+// The output buffer with the little helpers every section uses. All of them end in PutBytes.
+class TMapOutput {
+public:
+    explicit TMapOutput(TMapSink& sink) : sink_(sink) {}
+
+    // Appends `value` `count` times; a full buffer is flushed at once. A count below 1 adds nothing.
+    void PutBytes(uint8_t value, int32_t count = 1);
+    // Hands the bytes in use to the sink and empties the buffer.
+    void FlushBuffer();
+
+    // Little-endian words and double words.
+    void PutWord(uint16_t value);
+    void PutDWord(uint32_t value);
+    // The four ASCII characters of a section tag.
+    void PutTag(const char (&tag)[5]);
+    // A section's tag and the length of its data.
+    void PutSectionHeader(const char (&tag)[5], uint32_t length);
+
+    int32_t Count() const { return count_; }
+
+private:
+    TMapSink& sink_;
+    std::array<uint8_t, kOutputBufferSize> bytes_{};
+    int32_t count_ = 0;
+};
+
+}  // namespace terrivox

@@ -1,0 +1,135 @@
+// Drawing order: terrain, then every unit but the start locations in the order of the unit
+// list, then the start locations last so that no building covers them. A pixel that straddles
+// two quarters (the middle row and column of an odd scale, the only pixel at scale 1) takes the
+// mean colour of the quarters it touches, so small previews still show thin coastlines.
+#include "mapfile/Minimap.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "mapfile/GameUnits.h"
+#include "mapfile/MinimapPalette.h"
+#include "mapfile/TileTerrain.h"
+
+namespace terrivox {
+
+namespace {
+
+// Which halves of a cell a pixel row or column lies in: bit 0 the first half, bit 1 the second.
+int Halves(int offset, int scale) {
+    const int twice = 2 * offset + 1;
+    if (twice < scale) return 1;
+    if (twice > scale) return 2;
+    return 3;
+}
+
+TRgb Mean(const TRgb* colours, int n) {
+    int r = 0, g = 0, b = 0;
+    for (int i = 0; i < n; ++i) {
+        r += colours[i].R;
+        g += colours[i].G;
+        b += colours[i].B;
+    }
+    return {uint8_t((r + n / 2) / n), uint8_t((g + n / 2) / n), uint8_t((b + n / 2) / n)};
+}
+
+void DrawTerrain(const TMapModel& map, int scale, TRgbaImage& image) {
+    for (int y = 0; y < map.Height; ++y) {
+        for (int x = 0; x < map.Width; ++x) {
+            const TQuarters q = TileQuarters(map.Tile(x, y));
+            TRgb colour[4];
+            for (int i = 0; i < 4; ++i) colour[i] = TerrainColour(map.Era, q[i]);
+            for (int py = 0; py < scale; ++py) {
+                const int rows = Halves(py, scale);
+                for (int px = 0; px < scale; ++px) {
+                    const int cols = Halves(px, scale);
+                    TRgb touched[4];
+                    int n = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const int row = i < 2 ? 1 : 2;
+                        const int col = (i & 1) ? 2 : 1;
+                        if ((rows & row) && (cols & col)) touched[n++] = colour[i];
+                    }
+                    image.Set(x * scale + px, y * scale + py, Mean(touched, n));
+                }
+            }
+        }
+    }
+}
+
+void FillCells(int x, int y, int size, int scale, TRgb colour, TRgbaImage& image) {
+    const int x0 = x * scale, y0 = y * scale;
+    const int x1 = std::min(image.Width, (x + size) * scale);
+    const int y1 = std::min(image.Height, (y + size) * scale);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) image.Set(px, py, colour);
+}
+
+// A gold mine gets a dark rim (from scale 2 up) so it is not taken for a yellow player's
+// building.
+void DrawGoldMine(const TMapUnit& u, int scale, TRgbaImage& image) {
+    const int size = UnitFootprint(u.Type);
+    FillCells(u.X, u.Y, size, scale, kGoldMineColour, image);
+    if (scale < 2) return;
+    const int x0 = u.X * scale, y0 = u.Y * scale, side = size * scale;
+    for (int py = 0; py < side; ++py)
+        for (int px = 0; px < side; ++px) {
+            const int ix = x0 + px, iy = y0 + py;
+            const bool rim = px == 0 || py == 0 || px == side - 1 || py == side - 1;
+            if (rim && ix < image.Width && iy < image.Height) image.Set(ix, iy, kGoldMineRimColour);
+        }
+}
+
+TRgb UnitColour(const TMapUnit& u) {
+    if (u.Type == kOilPatch) return kOilPatchColour;
+    return PlayerColour(u.Owner);
+}
+
+// Two rings, white outside and black inside, around the start cell one cell out; then the
+// start cell itself in the player's colour.
+void DrawStartLocation(const TMapUnit& u, int scale, TRgbaImage& image) {
+    const int t = std::max(1, scale / 2);
+    const int x0 = (u.X - 1) * scale, y0 = (u.Y - 1) * scale;
+    const int side = 3 * scale;
+    for (int py = 0; py < side; ++py) {
+        for (int px = 0; px < side; ++px) {
+            const int ix = x0 + px, iy = y0 + py;
+            if (ix < 0 || iy < 0 || ix >= image.Width || iy >= image.Height) continue;
+            const bool inStartCell = px >= scale && px < 2 * scale && py >= scale && py < 2 * scale;
+            if (inStartCell) continue;
+            const int edge = std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py));
+            if (edge < t) image.Set(ix, iy, kStartFrameOuter);
+            else if (edge < 2 * t) image.Set(ix, iy, kStartFrameInner);
+        }
+    }
+    FillCells(u.X, u.Y, 1, scale, PlayerColour(u.Owner), image);
+}
+
+}  // namespace
+
+TRgbaImage RenderMinimap(const TMapModel& map, int scale) {
+    if (scale < 1 || scale > kMaxMinimapScale) {
+        throw std::invalid_argument("scale " + std::to_string(scale) + " is outside 1.." +
+                                    std::to_string(kMaxMinimapScale));
+    }
+    if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
+        throw std::invalid_argument("the map's tiles do not match its dimensions");
+    }
+    TRgbaImage image(map.Width * scale, map.Height * scale);
+    DrawTerrain(map, scale, image);
+    for (const TMapUnit& u : map.Units) {
+        if (IsStartLocation(u.Type) || !map.OnMap(u.X, u.Y)) continue;
+        if (u.Type == kGoldMine) {
+            DrawGoldMine(u, scale, image);
+            continue;
+        }
+        FillCells(u.X, u.Y, UnitFootprint(u.Type), scale, UnitColour(u), image);
+    }
+    for (const TMapUnit& u : map.Units) {
+        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) DrawStartLocation(u, scale, image);
+    }
+    return image;
+}
+
+}  // namespace terrivox

@@ -1,0 +1,113 @@
+// The unit data section: every statistic of all 110 game unit types, as 30 tables one after
+// the other. The 79 settings units supply what the Units page edits; the game's own constants
+// fill in the rest and every type that no settings unit stands for.
+//
+// Two odd rules come from the game itself. The attack range of the buildings is always 0 and
+// that of the towers fixed, whatever the settings hold for them. And Cho'Gall (type 49) gets a
+// lumber cost set by map size before the lumber table goes out, written into the run's record
+// so the map and the record agree; the user's record is put back after the run.
+#include "mapfile/MapSections.h"
+#include "mapfile/UnitDataTables.h"
+
+namespace terrivox {
+namespace {
+
+constexpr uint32_t kUnitDataLength = 5696;
+constexpr int kChoGallUnit = 34;
+// Settings units 1..41 are the mobile types 0..57; only they take their attack range from the record.
+constexpr int kLastUnitWithOwnRange = 41;
+
+// The settings-driven statistics of game type t, from the record or from the fixed table.
+struct TTypeStats {
+    uint8_t Sight, MagicPoints, BuildTime, GoldCost, LumberCost, OilCost, AttackRange, Armor;
+    uint8_t BasicDamage, PiercingDamage;
+    uint16_t HitPoints;
+};
+
+uint8_t FixedAttackRange(int t) {
+    if (t == 96 || t == 97) return 6;
+    if (t == 98 || t == 99) return 7;
+    return 0;
+}
+
+TTypeStats StatsOf(const TMapSettings& s, int t) {
+    const int u = SettingsUnitOfType(t);
+    if (u == 0) {
+        const TFixedUnitStats f = FixedUnitStats(t);
+        return {f.Sight, f.MagicPoints, f.BuildTime, f.GoldCost, f.LumberCost, f.OilCost, f.AttackRange,
+                f.Armor, f.BasicDamage, f.PiercingDamage, f.HitPoints};
+    }
+    const uint8_t range = u <= kLastUnitWithOwnRange ? s.UnitAttackRange[u] : FixedAttackRange(t);
+    return {s.UnitVisibleRange[u], s.UnitMagicPoints[u], s.UnitBuildTime[u], s.UnitGoldCost[u],
+            s.UnitLumberCost[u], s.UnitOilCost[u], range, s.UnitArmor[u], s.UnitBasicDamage[u],
+            s.UnitPiercingDamage[u], static_cast<uint16_t>(s.UnitHitPoints[u] & 0xFFFF)};
+}
+
+template <typename Field>
+void PutStatBytes(TMapOutput& out, const TMapSettings& s, Field field) {
+    for (int t = 0; t < kGameUnitTypes; ++t) out.PutBytes(StatsOf(s, t).*field);
+}
+
+template <std::size_t N>
+void PutBytesTable(TMapOutput& out, const std::array<uint32_t, N>& table) {
+    for (uint32_t v : table) out.PutBytes(static_cast<uint8_t>(v));
+}
+
+template <std::size_t N>
+void PutWordTable(TMapOutput& out, const std::array<uint32_t, N>& table) {
+    for (uint32_t v : table) out.PutWord(static_cast<uint16_t>(v));
+}
+
+// Width then height, always equal.
+void PutSizeTable(TMapOutput& out, const TUnitTable& table) {
+    for (uint32_t v : table) {
+        out.PutWord(static_cast<uint16_t>(v));
+        out.PutWord(static_cast<uint16_t>(v));
+    }
+}
+
+}  // namespace
+
+int UnitLumberCostRule(int W) {
+    if (W == 32 || W == 64 || W == 96) return 5;
+    if (W == 128) return 100;
+    return -1;
+}
+
+void WriteUnitData(TMapOutput& out, TMapSettings& s) {
+    out.PutSectionHeader("UDTA", kUnitDataLength);
+    out.PutWord(0);  // use the tables below, not the game's defaults
+    PutWordTable(out, kOverlapFrame);
+    PutWordTable(out, kUnitWordBlock);
+    for (int t = 0; t < kGameUnitTypes; ++t) out.PutDWord(StatsOf(s, t).Sight);
+    for (int t = 0; t < kGameUnitTypes; ++t) out.PutWord(StatsOf(s, t).HitPoints);
+    PutStatBytes(out, s, &TTypeStats::MagicPoints);
+    PutStatBytes(out, s, &TTypeStats::BuildTime);
+    PutStatBytes(out, s, &TTypeStats::GoldCost);
+    const int lumber = UnitLumberCostRule(s.MapSize);
+    if (lumber >= 0) s.UnitLumberCost[kChoGallUnit] = static_cast<uint8_t>(lumber);
+    PutStatBytes(out, s, &TTypeStats::LumberCost);
+    PutStatBytes(out, s, &TTypeStats::OilCost);
+    PutSizeTable(out, kUnitSize);
+    PutSizeTable(out, kSelectionBoxSize);
+    PutStatBytes(out, s, &TTypeStats::AttackRange);
+    PutBytesTable(out, kComputerReactionRange);
+    PutBytesTable(out, kHumanReactionRange);
+    PutStatBytes(out, s, &TTypeStats::Armor);
+    PutBytesTable(out, kSelectableByRectangle);
+    PutBytesTable(out, kPriority);
+    PutStatBytes(out, s, &TTypeStats::BasicDamage);
+    PutStatBytes(out, s, &TTypeStats::PiercingDamage);
+    PutBytesTable(out, kWeaponsUpgradable);
+    PutBytesTable(out, kArmorUpgradable);
+    PutBytesTable(out, kMissileWeapon);
+    PutBytesTable(out, kMovementKind);
+    PutBytesTable(out, kDecayRate);
+    PutBytesTable(out, kComputerAnnoyance);
+    PutBytesTable(out, kRightButtonAction);
+    PutWordTable(out, kPointValue);
+    PutBytesTable(out, kCanTargetMask);
+    for (uint32_t v : kUnitFlags) out.PutDWord(v);
+}
+
+}  // namespace terrivox

@@ -1,0 +1,62 @@
+// Finding room for a unit near a cell: a spiral walk around it with a terrain test that suits
+// the unit (ships on water, everything else on land; swapped under "Reverse Physics").
+#pragma once
+
+#include <cstdint>
+
+#include "generation/GenerationRun.h"
+
+namespace terrivox {
+
+constexpr uint16_t kBuildableLand = 0x50;
+constexpr uint16_t kOpenWater = 0x10;
+
+// The terrain the land and water units are placed on: buildable land and open water, the other
+// way round when ReverseLandAndWaterProperties is set.
+uint16_t LandClass(const TGenerationRun& run);
+uint16_t WaterClass(const TGenerationRun& run);
+
+// Ships (types 26..33, 38, 39) and aircraft (40..43) stand on odd rows and columns.
+bool IsShip(int type);
+bool IsAircraft(int type);
+
+// Number of candidates the walk tries for a radius: 4r² + 14r + 8.
+constexpr int SpiralLength(int radius) { return 4 * radius * radius + 14 * radius + 8; }
+
+// The spiral walk around (row, column): from the top-left corner of the square of side
+// 2 × radius + 1, down, right, up and left, each leg one cell past the shrinking square, until
+// the centre, which is never visited. Calls visit(r, q) for each candidate and stops at the first
+// one that returns true; returns whether one did. A radius below 1 visits nothing.
+template <typename Visit>
+bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
+    if (radius < 1) return false;
+    int32_t top = row - radius, bottom = row + radius, left = column - radius, right = column + radius;
+    int32_t cr = top, cc = left;
+    int d = 1;
+    while (cr != row || cc != column) {
+        if (visit(cr, cc)) return true;
+        switch (d) {
+            case 1: if (cr > bottom) { --bottom; d = 2; } break;
+            case 2: if (cc > right) { --right; d = 3; } break;
+            case 3: if (cr < top) { ++top; d = 4; } break;
+            default: if (cc < left) { ++left; d = 1; } break;
+        }
+        switch (d) {
+            case 1: ++cr; break;
+            case 2: ++cc; break;
+            case 3: --cr; break;
+            default: --cc; break;
+        }
+    }
+    return false;
+}
+
+// Whether a unit of `type` and footprint `size` may stand at (r, q) by the terrain alone.
+bool TerrainSuits(const TGenerationRun& run, int32_t r, int32_t q, int type, int size);
+
+// Records a unit of `type` for `player` (1..8) at the first candidate of the spiral around
+// (row, column) whose terrain suits it and whose footprint is free. A start location brings its
+// worker along on the same cell. Returns whether the unit (or the worker) was recorded.
+bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player, int type, int size);
+
+}  // namespace terrivox

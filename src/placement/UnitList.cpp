@@ -1,0 +1,65 @@
+// The unit list collects the placed units in the exact form of the map file's unit section, so
+// the writer copies it as it stands. MarkMap remembers which unit covers each cell; a start
+// location's cell stays free for the units after it, because its first worker must stand on it.
+// AddUnit trusts its callers for the terrain, but it never lets a footprint leave the map or
+// the list outgrow its buffer, whatever record the run was started from.
+#include "placement/UnitList.h"
+
+#include <cstring>
+
+namespace terrivox {
+
+namespace {
+
+bool FreeForUnit(uint8_t mark) { return mark == 0 || mark == kTypeHumanStart || mark == kTypeOrcStart; }
+
+void PutWord(uint8_t* p, int value) {
+    p[0] = static_cast<uint8_t>(value & 0xFF);
+    p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int size) {
+    int32_t& length = run.Settings.UnitListLength;
+    const int capacity = static_cast<int>(run.UnitList.size());
+    if (type == kTypeEndMarker) {
+        if (length < 0 || length > capacity - kEndMarkerBytes) return false;
+        std::memset(run.UnitList.data() + length, 0, kEndMarkerBytes);
+        return true;
+    }
+    if (size < 1 || size > 4) return false;
+    if (length < 0 || length > kUnitListBytes - kUnitRecordBytes) return false;
+    const int last = size - 1;
+    if (row < 1 || column < 1 || row + last > kGridStride || column + last > kGridStride) return false;
+    if (!run.OnMap(row, column) || !run.OnMap(row + last, column + last)) return false;
+    for (int r = row; r <= row + last; ++r)
+        for (int q = column; q <= column + last; ++q)
+            if (!FreeForUnit(run.Mark(r, q))) return false;
+
+    int data = 0;
+    if (type == kTypeGoldMine) data = run.Settings.ResGoldAmt & 0xFF;
+    if (type == kTypeOilPatch) data = run.Settings.ResOilAmt & 0xFF;
+    uint8_t* record = run.UnitList.data() + length;
+    PutWord(record, column - 1);
+    PutWord(record + 2, row - 1);
+    record[4] = static_cast<uint8_t>(type);
+    record[5] = static_cast<uint8_t>(owner);
+    PutWord(record + 6, data);
+    length += kUnitRecordBytes;
+
+    for (int r = row; r <= row + last; ++r)
+        for (int q = column; q <= column + last; ++q) run.Mark(r, q) = static_cast<uint8_t>(type);
+
+    if ((type == kTypeHumanStart || type == kTypeOrcStart) && owner >= 0 && owner < kPlayers) {
+        run.StartLocations[owner + 1] = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
+    }
+    return true;
+}
+
+int UnitCount(const TGenerationRun& run) {
+    const int32_t length = run.Settings.UnitListLength;
+    return length > 0 ? length / kUnitRecordBytes : 0;
+}
+
+}  // namespace terrivox

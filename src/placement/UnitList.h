@@ -1,0 +1,32 @@
+// The unit list: every unit placement puts down, as the map file's 8-byte unit records, in the
+// order they were placed.
+#pragma once
+
+#include <cstdint>
+
+#include "generation/GenerationRun.h"
+
+namespace terrivox {
+
+// Game unit types that placement itself names.
+constexpr int kTypePeasant = 2;
+constexpr int kTypePeon = 3;
+constexpr int kTypeGoldMine = 92;
+constexpr int kTypeOilPatch = 93;
+constexpr int kTypeHumanStart = 94;
+constexpr int kTypeOrcStart = 95;
+constexpr int kTypeEndMarker = 255;
+constexpr int kOwnerNeutral = 15;
+constexpr int kUnitRecordBytes = 8;
+constexpr int kEndMarkerBytes = 9;
+
+// Records a unit of `type` for `owner` (player - 1, or 15 for neutral units) whose size by size
+// footprint has its top-left cell at (row, column). Refuses (returns false) when a footprint
+// cell is taken by anything but a start location, lies off the map, or the list is full.
+// Type 255 writes the nine-byte end marker after the last record instead.
+bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int size);
+
+// Number of records in the list.
+int UnitCount(const TGenerationRun& run);
+
+}  // namespace terrivox

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/Defaults.h"
+#include "settings/FieldTable.h"
+#include "settings/Mayhem.h"
+#include "settings/ScratchFolder.h"
+
+namespace terrivox {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+struct RunResult {
+    int status;
+    std::string output;  // standard output and standard error together
+};
+
+std::string ShellQuoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& args) {
+    std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " + ShellQuoted(TERRIVOX_CLI);
+    for (const std::string& a : args) command += " " + ShellQuoted(a);
+    command += " 2>&1";
+    RunResult result{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string ImageOf(const TMapSettings& s) { return std::string(reinterpret_cast<const char*>(&s), sizeof s); }
+
+TMapSettings FirstRun() {
+    TMapSettings s = ZeroSettings();
+    ApplyFirstRunDefaults(s);
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    for (const std::string& l : Lines(text))
+        if (l == line) return true;
+    return false;
+}
+
+TEST(ConfigCommand, DefaultsWritesTheFirstRunRecord) {
+    ScratchFolder folder;
+    RunResult r = RunTool(folder, {"config", "defaults", "-o", "first.vxp"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(ReadBytes(folder / "first.vxp"), ImageOf(FirstRun()));
+}
+
+TEST(ConfigCommand, ShowPrintsEveryElementByName) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    RunResult r = RunTool(folder, {"config", "show", "a.vxp"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t elements = 0;
+    for (const TSettingsField& f : SettingsFields()) elements += f.Count;
+    EXPECT_EQ(Lines(r.output).size(), elements);
+    for (const char* line : {"RandomMethod = 0", "MapSize = 128", "Controller[1] = 5", "Controller[3] = 3",
+                             "MapDesc = \"Terrivox Generated Map!\"", "UnitRace[8] = 'O'", "UnitRace[39] = '.'",
+                             "UnitHitPoints[58] = 1200", "UpgradeOilCost[14] = 3000", "MapFileName = \"\"",
+                             "Compensate = 1"})
+        EXPECT_TRUE(HasLine(r.output, line)) << line;
+}
+
+TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    RunResult r = RunTool(folder, {"config", "set", "a.vxp", "LandWater=60", "Controller[3]=4", "MapDesc=Two rivers",
+                                   "UnitHitPoints[58]=1500"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    TMapSettings expected = FirstRun();
+    expected.LandWater = 60;
+    expected.Controller[3] = 4;
+    expected.MapDesc.assign("Two rivers");
+    expected.UnitHitPoints[58] = 1500;
+    EXPECT_EQ(ReadBytes(folder / "a.vxp"), ImageOf(expected));
+    RunResult shown = RunTool(folder, {"config", "show", "a.vxp"});
+    EXPECT_TRUE(HasLine(shown.output, "MapDesc = \"Two rivers\""));
+    EXPECT_TRUE(HasLine(shown.output, "Controller[3] = 4"));
+}
+
+TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
+    struct Case {
+        const char* assignment;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Lakewater=3", "\"Lakewater\" is not a settings field"},
+        {"Controller[9]=4", "Controller[9]: index out of range"},
+        {"LandWater=200", "LandWater: 200 does not fit a signed byte"},
+        {"RandomRivers=yes", "RandomRivers: \"yes\" is not a whole number"},
+        {"MapDesc=a description far too long for thirty-two", "MapDesc: a text of 41 characters does not fit"},
+        {"LandWater", "is not an assignment"},
+    };
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    const std::string before = ReadBytes(folder / "a.vxp");
+    for (const Case& c : cases) {
+        // A good assignment first: it must not be written either.
+        RunResult r = RunTool(folder, {"config", "set", "a.vxp", "Rivers=30", c.assignment});
+        EXPECT_EQ(r.status, 2) << c.assignment << ": " << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.assignment << ": " << r.output;
+        EXPECT_EQ(ReadBytes(folder / "a.vxp"), before) << c.assignment;
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.vxp"});
+}
+
+TEST(ConfigCommand, MayhemAppliesThePresetInPlaceAndTwiceIsOnce) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "m.vxp"}).status, 0);
+    ASSERT_EQ(RunTool(folder, {"config", "mayhem", "m.vxp"}).status, 0);
+    TMapSettings expected = FirstRun();
+    ApplyMayhemPreset(expected);
+    EXPECT_EQ(ReadBytes(folder / "m.vxp"), ImageOf(expected));
+    ASSERT_EQ(RunTool(folder, {"config", "mayhem", "m.vxp"}).status, 0);
+    EXPECT_EQ(ReadBytes(folder / "m.vxp"), ImageOf(expected));
+}
+
+TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOne) {
+    ScratchFolder folder;
+    WriteBytes(folder / "short.vxp", "too short");
+    RunResult missing = RunTool(folder, {"config", "show", "absent.vxp"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("absent.vxp: File not found"), std::string::npos) << missing.output;
+    RunResult shortFile = RunTool(folder, {"config", "set", "short.vxp", "LandWater=1"});
+    EXPECT_EQ(shortFile.status, 1);
+    EXPECT_NE(shortFile.output.find("Read beyond end of file"), std::string::npos) << shortFile.output;
+    EXPECT_EQ(ReadBytes(folder / "short.vxp"), "too short");
+}
+
+TEST(ConfigCommand, HelpDescribesTheCommands) {
+    ScratchFolder folder;
+    RunResult r = RunTool(folder, {"config", "--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* word : {"defaults", "mayhem", "show", "set", "Exit status"})
+        EXPECT_NE(r.output.find(word), std::string::npos) << word;
+    RunResult none = RunTool(folder, {"config"});
+    EXPECT_EQ(none.status, 2) << none.output;
+}
+
+}  // namespace
+}  // namespace terrivox

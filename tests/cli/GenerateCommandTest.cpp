@@ -1,0 +1,228 @@
+// terrivox generate, run as the user runs it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/ConfigFile.h"
+#include "settings/Defaults.h"
+#include "settings/ScratchFolder.h"
+
+namespace terrivox {
+namespace {
+
+namespace fs = std::filesystem;
+using terrivox::testing::ScratchFolder;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct TCliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool in `dir` with the given arguments (already quoted where needed).
+TCliRun Generate(const ScratchFolder& dir, const std::string& args) {
+    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
+                      "' generate " + args + " >out.txt 2>err.txt </dev/null";
+    int raw = std::system(cmd.c_str());
+    TCliRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadText(dir.Path() / "out.txt");
+    r.err = ReadText(dir.Path() / "err.txt");
+    return r;
+}
+
+TMapSettings FourPlayers() {
+    TMapSettings s = ZeroSettings();
+    ApplyFirstRunDefaults(s);
+    s.MapSize = 64;
+    s.LandWater = 60;
+    s.BuildableLand = 80;
+    s.Rivers = 20;
+    s.Lakes = 10;
+    s.Forest = 30;
+    s.Mountains = 20;
+    s.NumberOfPlayers = 4;
+    s.HumanControlled = 1;
+    s.Controller[1] = 5;
+    for (int k = 2; k <= 4; ++k) s.Controller[k] = 4;
+    for (int k = 5; k <= 8; ++k) s.Controller[k] = 3;
+    s.ResGoldMine = 6;
+    s.ResGoldAmt = 100;
+    return s;
+}
+
+std::string WriteConfig(const ScratchFolder& dir, const std::string& name, const TMapSettings& s) {
+    std::string path = dir / name;
+    WriteConfigFile(s, path);
+    return path;
+}
+
+TEST(GenerateCommand, TheSameSeedAndConfigurationGiveTheSameBytesAndTheSeedIsPrinted) {
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", FourPlayers());
+    TCliRun a = Generate(dir, "--config c.vxp --seed 5 --output a.pud --on-unplaced ignore");
+    TCliRun b = Generate(dir, "--config c.vxp --seed 5 --output b.pud --on-unplaced ignore");
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_NE(a.out.find("Seed: 5\n"), std::string::npos) << a.out;
+    std::string mapA = ReadText(dir.Path() / "a.pud");
+    EXPECT_FALSE(mapA.empty());
+    EXPECT_EQ(mapA, ReadText(dir.Path() / "b.pud"));
+    EXPECT_NE(a.out.find("a.pud"), std::string::npos);
+    EXPECT_NE(a.out.find("64 x 64"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("Forest"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("players placed"), std::string::npos) << a.out;
+}
+
+TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", FourPlayers());
+    TCliRun a = Generate(dir, "--config c.vxp --output a.pud --on-unplaced ignore --quiet");
+    ASSERT_EQ(a.status, 0) << a.err;
+    std::istringstream line(a.out);
+    std::string label;
+    uint64_t seed = 0;
+    line >> label >> seed;
+    ASSERT_EQ(label, "Seed:");
+    Generate(dir, "--config c.vxp --output b.pud --on-unplaced ignore --seed " + std::to_string(seed));
+    EXPECT_EQ(ReadText(dir.Path() / "a.pud"), ReadText(dir.Path() / "b.pud"));
+}
+
+TEST(GenerateCommand, CountThreeGivesThreeDifferentMapsAndLeavesTheConfigurationUntouched) {
+    ScratchFolder dir;
+    std::string config = WriteConfig(dir, "c.vxp", FourPlayers());
+    std::string before = ReadText(config);
+    auto stamp = fs::last_write_time(config);
+    fs::create_directories(dir.Path() / "maps");
+    TCliRun r = Generate(dir, "--config c.vxp --seed 9 --count 3 --output maps/x.pud --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> maps;
+    for (int k = 1; k <= 3; ++k) {
+        fs::path p = dir.Path() / "maps" / ("x-" + std::to_string(k) + ".pud");
+        ASSERT_TRUE(fs::exists(p)) << p;
+        maps.push_back(ReadText(p));
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "maps" / "x.pud"));
+    EXPECT_NE(maps[0], maps[1]);
+    EXPECT_NE(maps[1], maps[2]);
+    EXPECT_NE(maps[0], maps[2]);
+    EXPECT_EQ(ReadText(config), before);
+    EXPECT_EQ(fs::last_write_time(config), stamp);
+    // The same sequence again gives the same three maps; the first equals a single run.
+    Generate(dir, "--config c.vxp --seed 9 --output one.pud --on-unplaced ignore");
+    EXPECT_EQ(ReadText(dir.Path() / "one.pud"), maps[0]);
+}
+
+TEST(GenerateCommand, WritesTerrivoxPudInTheCurrentFolderByDefault) {
+    ScratchFolder dir;
+    TMapSettings s = FourPlayers();
+    s.MapFileName.assign("elsewhere/never.pud");
+    WriteConfig(dir, "c.vxp", s);
+    TCliRun r = Generate(dir, "--config c.vxp --seed 1 --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir.Path() / "terrivox.pud"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere"));
+}
+
+TEST(GenerateCommand, UsageErrorsEndWithStatusTwo) {
+    ScratchFolder dir;
+    for (const char* args : {"--seed -1", "--seed 4294967296", "--seed x", "--count 0", "--max-attempts 0",
+                             "--on-unplaced maybe", "--warnings --no-warnings", "--compensate --no-compensate",
+                             "--frobnicate"}) {
+        TCliRun r = Generate(dir, args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_FALSE(fs::exists(dir.Path() / "terrivox.pud")) << args;
+    }
+}
+
+TEST(GenerateCommand, TheLargestSeedIsAccepted) {
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", FourPlayers());
+    TCliRun r = Generate(dir, "--config c.vxp --seed 4294967295 --on-unplaced ignore --quiet");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Seed: 4294967295\n");
+}
+
+TEST(GenerateCommand, FileErrorsAndRefusedRecordsEndWithStatusOneAndTheMessage) {
+    ScratchFolder dir;
+    {
+        TCliRun r = Generate(dir, "--config missing.vxp --seed 1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("File not found"), std::string::npos) << r.err;
+    }
+    {
+        std::ofstream(dir / "short.vxp") << "too short";
+        TCliRun r = Generate(dir, "--config short.vxp --seed 1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Read beyond end of file"), std::string::npos) << r.err;
+    }
+    {
+        TMapSettings s = FourPlayers();
+        s.MapSize = 200;
+        WriteConfig(dir, "big.vxp", s);
+        TCliRun r = Generate(dir, "--config big.vxp --seed 1 --output big.pud");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("MapSize"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("200"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.Path() / "big.pud"));
+    }
+    {
+        TCliRun r = Generate(dir, "--seed 1 --output no/such/folder/x.pud --on-unplaced ignore");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+TEST(GenerateCommand, UnplacedPlayersEndWithStatusThreeAndNoMap) {
+    ScratchFolder dir;
+    TMapSettings s = FourPlayers();
+    s.BuildableLand = 0;  // nowhere to put a start location
+    WriteConfig(dir, "c.vxp", s);
+    struct TCase {
+        const char* args;
+        int status;
+        bool written;
+    };
+    const TCase cases[] = {
+        {"", 3, false},
+        {"--on-unplaced abort", 3, false},
+        {"--no-warnings --on-unplaced ignore", 3, false},
+        {"--on-unplaced retry --max-attempts 3", 3, false},
+        {"--on-unplaced ignore", 0, true},
+    };
+    for (const TCase& c : cases) {
+        fs::remove(dir.Path() / "u.pud");
+        TCliRun r = Generate(dir, std::string("--config c.vxp --seed 2 --output u.pud ") + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_EQ(fs::exists(dir.Path() / "u.pud"), c.written) << c.args;
+    }
+    TCliRun retry = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced retry --max-attempts 3");
+    EXPECT_NE(retry.err.find("3 attempts"), std::string::npos) << retry.err;
+}
+
+TEST(GenerateCommand, TheSwitchesDefaultToTheRecordsBytes) {
+    ScratchFolder dir;
+    TMapSettings s = FourPlayers();
+    s.BuildableLand = 0;
+    s.ShowWarnings = 0;
+    WriteConfig(dir, "c.vxp", s);
+    // Warnings off in the record: no question, so "ignore" is never given.
+    TCliRun off = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore");
+    EXPECT_EQ(off.status, 3);
+    TCliRun on = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore --warnings");
+    EXPECT_EQ(on.status, 0) << on.err;
+}
+
+}  // namespace
+}  // namespace terrivox

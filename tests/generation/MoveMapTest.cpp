@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "BrushRun.h"
+#include "generation/MoveMap.h"
+
+namespace terrivox {
+namespace {
+
+using brushtest::TBrushRun;
+
+struct TCodeCase {
+    uint16_t tile;
+    uint8_t normal;
+    uint8_t reversed;
+};
+
+// Every tile the terrain stages leave, and the two families they never produce.
+const TCodeCase kCodeCases[] = {
+    {0x10, 0x40, 0x01},   // water
+    {0x30, 0x11, 0x11},   // coast
+    {0x50, 0x01, 0x40},   // buildable land
+    {0x70, 0x81, 0x81},   // forest
+    {0x80, 0x81, 0x81},   // mountains
+    // water-coast boundaries with water in one quarter or two diagonal ones
+    {0x200, 0x02, 0x02}, {0x210, 0x02, 0x02}, {0x230, 0x02, 0x02},
+    {0x250, 0x02, 0x02}, {0x270, 0x02, 0x02}, {0x280, 0x02, 0x02},
+    // the other water-coast boundaries: half shore
+    {0x221, 0x82, 0x11}, {0x240, 0x82, 0x11}, {0x260, 0x82, 0x11}, {0x290, 0x82, 0x11},
+    {0x2A0, 0x82, 0x11}, {0x2B0, 0x82, 0x11}, {0x2C0, 0x82, 0x11}, {0x2D0, 0x82, 0x11},
+    {0x300, 0x11, 0x11},                        // not produced
+    {0x400, 0x81, 0x40}, {0x4D0, 0x81, 0x40},   // mountain boundaries
+    {0x500, 0x11, 0x82}, {0x5D0, 0x11, 0x82},   // coast-buildable boundaries
+    {0x600, 0x01, 0x40},                        // not produced
+    {0x700, 0x81, 0x40}, {0x7D0, 0x81, 0x40},   // forest boundaries
+};
+
+// One tile of the table per cell, row by row, on a 32-wide map.
+void LayOutCases(TBrushRun& t) {
+    t.Fill(0x10);
+    int k = 0;
+    for (const TCodeCase& c : kCodeCases) {
+        t.run->Tile(1 + k / 32, 1 + k % 32) = c.tile;
+        ++k;
+    }
+}
+
+TEST(BuildMoveMap, GivesEachTileItsMovementCode) {
+    for (bool reversed : {false, true}) {
+        TBrushRun t(32);
+        t.settings.ReverseLandAndWaterProperties = reversed ? 1 : 0;
+        t.settings.HalfWidth = 16;  // no patch option is set, so no patches
+        LayOutCases(t);
+        BuildMoveMap(*t.run);
+        int k = 0;
+        for (const TCodeCase& c : kCodeCases) {
+            char what[64];
+            std::snprintf(what, sizeof what, "tile 0x%X%s", c.tile, reversed ? " reversed" : "");
+            EXPECT_EQ(t.run->Move(1 + k / 32, 1 + k % 32), reversed ? c.reversed : c.normal) << what;
+            ++k;
+        }
+        EXPECT_EQ(t.run->Move(32, 32), reversed ? 0x01 : 0x40);
+        EXPECT_EQ(t.random.Draws(), 0u);
+    }
+}
+
+TEST(BuildMoveMap, SecretPassIsWalkableUnderTheMountain) {
+    for (uint8_t reversed : {0, 1}) {
+        TBrushRun t(32);
+        t.settings.ReverseLandAndWaterProperties = reversed;
+        t.Fill(0x80);
+        t.run->Tile(5, 6) = 0x4A0;
+        t.run->Tile(7, 7) = 0x10;
+        t.run->Mark(5, 5) = 1;
+        t.run->Mark(5, 6) = 1;
+        t.run->Mark(7, 7) = 1;
+        BuildMoveMap(*t.run);
+        EXPECT_EQ(t.run->Move(5, 5), 0x11);
+        EXPECT_EQ(t.run->Move(5, 6), 0x11);
+        EXPECT_EQ(t.run->Move(7, 7), 0x11);
+        EXPECT_EQ(t.run->Move(5, 4), 0x81);
+    }
+}
+
+TEST(BuildMoveMap, StoresCodesRowByRowWithTheMapWidthAsStride) {
+    TBrushRun t(32);
+    t.Fill(0x10);
+    t.run->Tile(2, 1) = 0x50;
+    t.run->Tile(32, 32) = 0x80;
+    BuildMoveMap(*t.run);
+    EXPECT_EQ(t.run->MoveMap[32], 0x01);
+    EXPECT_EQ(t.run->MoveMap[32 * 32 - 1], 0x81);
+    EXPECT_EQ(t.run->MoveMap[32 * 32], 0x00);  // nothing written past the W by W block
+}
+
+// Counts the cells of each movement code.
+std::array<int, 256> Tally(const TBrushRun& t) {
+    std::array<int, 256> n{};
+    for (int r = 1; r <= t.settings.MapSize; ++r)
+        for (int q = 1; q <= t.settings.MapSize; ++q) ++n[t.run->Move(r, q)];
+    return n;
+}
+
+// A 64-wide map: water with a band of buildable land, forest and shore in the middle rows.
+void LayOutPatchMap(TBrushRun& t) {
+    t.Fill(0x10);
+    for (int q = 1; q <= 64; ++q) {
+        t.run->Tile(30, q) = 0x30;
+        t.run->Tile(31, q) = 0x50;
+        t.run->Tile(32, q) = 0x70;
+        t.run->Tile(33, q) = 0x221;
+        t.run->Tile(34, q) = 0x200;
+    }
+}
+
+TEST(BuildMoveMap, ShallowWaterPatchesTurnOnlyWaterWalkable) {
+    struct Case { int8_t landWater; uint16_t radius; };
+    const Case cases[] = {{40, 20}, {8, 10}, {0, 10}};
+    for (const Case& c : cases) {
+        TBrushRun t(64, 77);
+        t.settings.EnableShallowWater = 1;
+        t.settings.HalfWidth = 32;
+        t.settings.LandWater = c.landWater;
+        LayOutPatchMap(t);
+        BuildMoveMap(*t.run);
+        // 32 patches, each two position draws and two draws for each of its radius + 1 rows.
+        EXPECT_EQ(t.random.Draws(), 32u * (2 + 2 * (c.radius + 1u))) << int(c.landWater);
+        EXPECT_EQ(t.settings.BrushRadius, c.radius);
+        const std::array<int, 256> n = Tally(t);
+        EXPECT_EQ(t.settings.StageCount, n[0x11]);
+        EXPECT_GT(n[0x11], 64);  // some water became shallow
+        EXPECT_EQ(n[0x01], 64);
+        EXPECT_EQ(n[0x81], 64);
+        EXPECT_EQ(n[0x82], 64);
+        EXPECT_EQ(n[0x02], 64);
+        for (int q = 1; q <= 64; ++q) EXPECT_EQ(t.run->Move(30, q), 0x11);
+    }
+}
+
+TEST(BuildMoveMap, SwampPatchesComeAfterShallowWaterAndTurnWalkableIntoWater) {
+    TBrushRun shallowOnly(64, 5);
+    TBrushRun t(64, 5);
+    for (TBrushRun* each : {&shallowOnly, &t}) {
+        each->settings.EnableShallowWater = 1;
+        each->settings.HalfWidth = 32;
+        each->settings.LandWater = 60;
+        LayOutPatchMap(*each);
+    }
+    t.settings.EnableImpassibleLand = 1;
+    BuildMoveMap(*shallowOnly.run);
+    BuildMoveMap(*t.run);
+    // The shallow-water patches draw the same in both, so the swamp took some of them back.
+    int takenBack = 0;
+    for (int r = 1; r <= 64; ++r)
+        for (int q = 1; q <= 64; ++q) takenBack += shallowOnly.run->Move(r, q) == 0x11 && t.run->Move(r, q) == 0x40;
+    EXPECT_GT(takenBack, 0);
+    EXPECT_EQ(t.random.Draws(), 2u * 32u * (2 + 2 * 31u));
+    const std::array<int, 256> n = Tally(t);
+    EXPECT_EQ(t.settings.StageCount, n[0x40]);  // the last patch was a swamp patch
+    int swampedCoast = 0;
+    for (int q = 1; q <= 64; ++q) swampedCoast += t.run->Move(30, q) == 0x40;
+    EXPECT_GT(swampedCoast, 0);
+    EXPECT_EQ(n[0x01] + n[0x81] + n[0x82] + n[0x02], 4 * 64);
+    EXPECT_EQ(n[0x40] + n[0x11], 64 * 64 - 4 * 64);
+}
+
+TEST(BuildMoveMap, WithoutHalfWidthNoPatchIsTried) {
+    TBrushRun t(64);
+    t.settings.EnableShallowWater = 1;
+    t.settings.EnableImpassibleLand = 1;
+    LayOutPatchMap(t);
+    BuildMoveMap(*t.run);
+    EXPECT_EQ(t.random.Draws(), 0u);
+}
+
+TEST(PaintMovePatch, PatchOffTheMapChangesNothingAndCountsTheWholeMap) {
+    TBrushRun t(32, 9);
+    t.Fill(0x10);
+    BuildMoveMap(*t.run);
+    t.run->Move(32, 32) = 0x11;
+    EXPECT_EQ(PaintMovePatch(*t.run, 0x40, 0x11, -60, 5, 20), 1);
+    EXPECT_EQ(PaintMovePatch(*t.run, 0x40, 0x11, 5, 200, 20), 1);
+    EXPECT_EQ(t.random.Draws(), 2u * 2 * 21);
+    EXPECT_EQ(Tally(t)[0x40], 32 * 32 - 1);
+}
+
+TEST(PaintMovePatch, SmallPatchesChangeNothing) {
+    for (uint16_t size : {0, 1, 2}) {
+        TBrushRun t(32, 4);
+        t.Fill(0x10);
+        BuildMoveMap(*t.run);
+        for (int k = 0; k < 50; ++k) EXPECT_EQ(PaintMovePatch(*t.run, 0x40, 0x11, 1 + k % 30, 1 + k % 25, size), 0);
+    }
+}
+
+// The patch walks the same blob as the terrain brush: seed 1, size 3 at (2, 2) covers row 2
+// columns 2..8 and row 3 columns 3..5. No neighbour rule: the coast next to buildable land turns.
+TEST(PaintMovePatch, PaintsTheBlobShapeWithoutTheNeighbourRule) {
+    TBrushRun t(10, 1);
+    t.Fill(0x30);
+    t.run->Tile(4, 4) = 0x50;
+    t.run->Tile(2, 5) = 0x50;
+    BuildMoveMap(*t.run);
+    EXPECT_EQ(PaintMovePatch(*t.run, 0x11, 0x40, 2, 2, 3), 9);
+    for (int q = 1; q <= 10; ++q) {
+        const bool patched = (q >= 2 && q <= 8 && q != 5);
+        EXPECT_EQ(t.run->Move(2, q), patched ? 0x40 : (q == 5 ? 0x01 : 0x11)) << q;
+        EXPECT_EQ(t.run->Move(3, q), q >= 3 && q <= 5 ? 0x40 : 0x11) << q;
+    }
+    EXPECT_EQ(t.random.Draws(), 8u);
+}
+
+}  // namespace
+}  // namespace terrivox

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "mapfile/Balance.h"
+#include "mapfile/GameUnits.h"
+#include "mapfile/MapReader.h"
+
+namespace terrivox {
+namespace {
+
+// A map drawn as text, one character per cell: '~' water, '.' coast, 'g' buildable ground,
+// 'd' dark ground, 'f' forest, 'm' mountains, 's' a water-coast shore tile, '#' wall.
+TMapModel Drawn(const std::vector<std::string>& rows) {
+    TMapModel m;
+    m.Height = int(rows.size());
+    m.Width = int(rows[0].size());
+    for (const std::string& row : rows)
+        for (char c : row) {
+            switch (c) {
+                case '~': m.Tiles.push_back(0x10); break;
+                case '.': m.Tiles.push_back(0x30); break;
+                case 'g': m.Tiles.push_back(0x50); break;
+                case 'd': m.Tiles.push_back(0x60); break;
+                case 'f': m.Tiles.push_back(0x70); break;
+                case 'm': m.Tiles.push_back(0x80); break;
+                case 's': m.Tiles.push_back(0x221); break;
+                case '#': m.Tiles.push_back(0x90); break;
+                default: ADD_FAILURE() << "unknown cell " << c;
+            }
+        }
+    return m;
+}
+
+void Start(TMapModel& m, int player, int x, int y) {
+    m.Units.push_back({uint16_t(x), uint16_t(y), player % 2 ? kHumanStart : kOrcStart, uint8_t(player - 1), 0});
+}
+void Mine(TMapModel& m, int x, int y) { m.Units.push_back({uint16_t(x), uint16_t(y), kGoldMine, kNeutralOwner, 100}); }
+
+TEST(BalanceTest, MeasuresMineDistanceLandAndLumberOnOneContinent) {
+    TMapModel m = Drawn({
+        "gggggggggggg",
+        "gggggggggggg",
+        "gggggggggggf",
+        "gggggggggggg",
+        "~~~~~~~~~~~~",
+    });
+    Start(m, 1, 0, 0);
+    Start(m, 2, 11, 3);
+    Mine(m, 4, 1);  // covers columns 4..6, rows 1..3
+    const TBalanceReport r = BalanceReport(m);
+    ASSERT_EQ(r.Players.size(), 2u);
+    const TPlayerBalance& p1 = r.Players[0];
+    EXPECT_EQ(p1.Player, 1);
+    EXPECT_EQ(p1.X, 0);
+    EXPECT_EQ(p1.NearestMineDistance, 4);
+    EXPECT_EQ(p1.NearestMineX, 4);
+    EXPECT_EQ(p1.NearestMineY, 1);
+    EXPECT_TRUE(p1.NearestMineReachable);
+    EXPECT_EQ(p1.ReachableBuildable, 47);
+    EXPECT_TRUE(p1.LumberReachable);
+    EXPECT_EQ(p1.ReachablePlayers, std::vector<int>{2});
+    EXPECT_EQ(r.Players[1].NearestMineDistance, 5);
+    EXPECT_EQ(r.Players[1].ReachablePlayers, std::vector<int>{1});
+    EXPECT_EQ(r.MineDistanceSpread, 1);
+    EXPECT_DOUBLE_EQ(r.BuildableRatio, 1.0);
+    EXPECT_DOUBLE_EQ(r.WaterShare, 100.0 * 12 / 60);
+    EXPECT_DOUBLE_EQ(r.LandShare, 100.0 * 47 / 60);
+    EXPECT_DOUBLE_EQ(r.ForestShare, 100.0 / 60);
+    EXPECT_DOUBLE_EQ(r.MountainShare, 0.0);
+    EXPECT_EQ(r.Verdict, "Fair: nearest gold mines within 1 cells of each other, buildable land within 100% of the largest.");
+}
+
+// Water, mountains, forest and walls part the land; coast and shore tiles join it, and land
+// touching only at a corner still joins (eight neighbours).
+TEST(BalanceTest, WalksOnlyOverLand) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        bool joined;
+    } cases[] = {
+        {"water", {"ggg~ggg", "ggg~ggg"}, false},
+        {"mountains", {"gggmggg", "gggmggg"}, false},
+        {"forest", {"gggfggg", "gggfggg"}, false},
+        {"wall", {"ggg#ggg", "ggg#ggg"}, false},
+        {"coast", {"ggg.ggg", "ggg~ggg"}, true},
+        {"shore tile", {"ggg~ggg", "gggsggg"}, true},
+        {"dark ground", {"gggdggg", "ggg~ggg"}, true},
+        {"corner", {"gg~gggg", "ggg~ggg"}, true},
+    };
+    for (const auto& c : cases) {
+        TMapModel m = Drawn(c.rows);
+        Start(m, 1, 0, 0);
+        Start(m, 2, 6, 1);
+        Mine(m, 4, 0);
+        const TBalanceReport r = BalanceReport(m);
+        ASSERT_EQ(r.Players.size(), 2u);
+        EXPECT_EQ(r.Players[0].ReachablePlayers.size(), c.joined ? 1u : 0u) << c.name;
+        EXPECT_EQ(r.Players[0].NearestMineReachable, c.joined) << c.name;
+        EXPECT_TRUE(r.Players[1].NearestMineReachable) << c.name;
+    }
+}
+
+TEST(BalanceTest, CallsAStartUnfairWhenItsNearestMineIsOverTheWater) {
+    TMapModel m = Drawn({
+        "gggg~~gggggg",
+        "gggg~~gggggg",
+        "gggg~~gggggg",
+        "gggg~~ffffff",
+    });
+    Start(m, 1, 0, 0);
+    Start(m, 2, 11, 0);
+    Mine(m, 6, 0);
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(r.Players[0].NearestMineDistance, 6);
+    EXPECT_FALSE(r.Players[0].NearestMineReachable);
+    EXPECT_FALSE(r.Players[0].LumberReachable);
+    EXPECT_EQ(r.Players[0].ReachableBuildable, 16);
+    EXPECT_TRUE(r.Players[0].ReachablePlayers.empty());
+    EXPECT_EQ(r.Players[1].NearestMineDistance, 3);
+    EXPECT_TRUE(r.Players[1].LumberReachable);
+    EXPECT_EQ(r.Players[1].ReachableBuildable, 18);
+    EXPECT_EQ(r.Verdict, "Unfair: the nearest gold mine of player 1 cannot be reached over land.");
+}
+
+TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> starts;  // x, y of players 1, 2, ...
+        std::vector<std::pair<int, int>> mines;
+        const char* verdict;
+    } cases[] = {
+        {"no starts", {}, {{0, 0}}, "Nothing to compare: fewer than two start locations."},
+        {"one start", {{0, 0}}, {{5, 0}}, "Nothing to compare: fewer than two start locations."},
+        {"no mines", {{0, 0}, {19, 0}}, {}, "Even but poor: the map has no gold mine."},
+        {"even", {{0, 0}, {19, 0}}, {{3, 0}, {14, 0}},
+         "Fair: nearest gold mines within 0 cells of each other, buildable land within 100% of the largest."},
+        {"uneven", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}},
+         "Somewhat uneven: nearest gold mines within 4 cells of each other, buildable land within 100% of the largest."},
+        {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: nearest gold mines within 13 cells of each other, buildable land within 100% of the largest."},
+    };
+    for (const auto& c : cases) {
+        TMapModel m = Drawn({"gggggggggggggggggggg", "gggggggggggggggggggg", "gggggggggggggggggggg"});
+        int player = 1;
+        for (auto [x, y] : c.starts) Start(m, player++, x, y);
+        for (auto [x, y] : c.mines) Mine(m, x, y);
+        EXPECT_EQ(BalanceReport(m).Verdict, c.verdict) << c.name;
+    }
+}
+
+TEST(BalanceTest, JudgesBuildableLandBySize) {
+    TMapModel m = Drawn({"gggggggg~gg", "gggggggg~gg"});
+    Start(m, 1, 0, 0);
+    Start(m, 2, 10, 0);
+    Mine(m, 2, 0);
+    Mine(m, 8, 0);  // a mine standing on both shores
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(r.Players[0].ReachableBuildable, 16);
+    EXPECT_EQ(r.Players[1].ReachableBuildable, 4);
+    EXPECT_DOUBLE_EQ(r.BuildableRatio, 0.25);
+    EXPECT_EQ(r.Verdict, "Unfair: nearest gold mines within 2 cells of each other, buildable land within 25% of the largest.");
+}
+
+TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
+    TMapModel m = Drawn({"gggg~", "ffff~"});
+    Start(m, 1, 0, 0);
+    Start(m, 3, 3, 0);
+    Mine(m, 1, 0);
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(BalanceText(r),
+              "Balance:\n"
+              "  Player 1 at x 0, y 0: nearest gold mine 1 cells away (x 1, y 0), reachable over land; 4 buildable "
+              "cells reachable; lumber within reach; reaches player 3 over land\n"
+              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over land; 4 buildable "
+              "cells reachable; lumber within reach; reaches player 1 over land\n"
+              "Shares: water 20.0%, land 40.0%, forest 40.0%, mountains 0.0%\n"
+              "Fairness: nearest-mine spread 1 cells, buildable land ratio 1.00\n"
+              "Verdict: Fair: nearest gold mines within 1 cells of each other, buildable land within 100% of the "
+              "largest.\n");
+    EXPECT_EQ(BalanceJson(r),
+              "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, \"x\": 1, "
+              "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": "
+              "[3]}, {\"player\": 3, \"x\": 3, \"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, "
+              "\"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1]}], "
+              "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
+              "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"verdict\": \"Fair: nearest gold mines "
+              "within 1 cells of each other, buildable land within 100% of the largest.\"}");
+    TMapModel lonely = Drawn({"g~"});
+    Start(lonely, 1, 0, 0);
+    const std::string text = BalanceText(BalanceReport(lonely));
+    EXPECT_NE(text.find("no gold mine on the map; 1 buildable cells reachable; no lumber within reach; meets "
+                        "the others only by sea or air"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(BalanceJson(BalanceReport(lonely)).find("\"nearestMine\": null"), std::string::npos);
+}
+
+TEST(BalanceTest, ReportsOnTheRealMaps) {
+    const auto maps = std::filesystem::path(TERRIVOX_SHARED_DIR) / "maps";
+    if (!std::filesystem::is_directory(maps)) GTEST_SKIP() << "no shared maps";
+    const TBalanceReport r = BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()));
+    ASSERT_EQ(r.Players.size(), 4u);
+    for (const TPlayerBalance& p : r.Players) {
+        EXPECT_GE(p.NearestMineDistance, 0);
+        EXPECT_GT(p.ReachableBuildable, 0);
+    }
+    EXPECT_NEAR(r.WaterShare + r.LandShare + r.ForestShare + r.MountainShare, 100.0, 1.0);
+    EXPECT_FALSE(r.Verdict.empty());
+}
+
+}  // namespace
+}  // namespace terrivox
