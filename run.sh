@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release build and runs the main job.
+# Installs what is missing, builds a release build, and generates an example map: a 128 by 128
+# land-and-water map for four players, with its preview and its balance report.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
+tool=build/release/terrivox
 mkdir -p out
-./build/release/terrivox config defaults -o out/Default.vxp
-./build/release/terrivox config show out/Default.vxp
+"$tool" generate --config examples/four-players.vxp --seed 1 --output out/four-players.pud \
+        --preview out/four-players.png
+echo
+"$tool" info out/four-players.pud
+echo
+echo "Map:     out/four-players.pud  (copy it into WarCraft II's maps folder)"
+echo "Preview: out/four-players.png"
+echo "More:    $tool --help   (generate --seed N --count N, config set/show/mayhem, info, render)"
+echo "The desktop application is not part of this release yet; the command line above does its work."

@@ -11,6 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/TerminalDriver.h"
 #include "generation/GenerateMapRoad.h"
+#include "mapfile/RunPreview.h"
 #include "settings/ConfigFile.h"
 #include "settings/FileError.h"
 #include "settings/MapSettings.h"
@@ -32,6 +33,9 @@ struct TGenerateArgs {
     std::optional<bool> Warnings;
     std::optional<bool> Compensate;
     bool Quiet = false;
+    // --preview given: a PNG beside each map, or under this name.
+    bool Preview = false;
+    std::string PreviewPath;
 };
 
 // The configuration file, else "Default.vxp" beside the program, else the first-run settings.
@@ -56,6 +60,13 @@ std::string NumberedPath(const std::string& output, int k) {
     name += "-" + std::to_string(k);
     name += p.extension();
     return (p.parent_path() / name).string();
+}
+
+// The preview of a map: the name given, numbered like the maps in a batch, else the map's own
+// name with ".png".
+std::string PreviewPathFor(const TGenerateArgs& args, const std::string& mapPath, int k) {
+    if (args.PreviewPath.empty()) return fs::path(mapPath).replace_extension(".png").string();
+    return args.Count > 1 ? NumberedPath(args.PreviewPath, k) : args.PreviewPath;
 }
 
 std::string ClimateName(int climate) {
@@ -102,8 +113,22 @@ int RunGenerate(const TGenerateArgs& args) {
         const std::string path = args.Count > 1 ? NumberedPath(args.Output, k) : args.Output;
         driver.StartRun();
         TRoadResult result;
+        // The preview and the balance report are taken from the finished run, before its grids
+        // go; a preview that cannot be written does not undo the map.
+        std::string balance, previewPath, previewError;
+        TRoadOptions roadOptions;
+        roadOptions.Finished = [&](const TGenerationRun& run) {
+            if (!args.Quiet) balance = RunBalanceText(run);
+            if (!args.Preview) return;
+            previewPath = PreviewPathFor(args, path, k);
+            try {
+                WriteRunPreview(run, previewPath);
+            } catch (const std::exception& e) {
+                previewError = e.what();
+            }
+        };
         try {
-            result = GenerateMapRoad(settings, random, driver, path);
+            result = GenerateMapRoad(settings, random, driver, path, roadOptions);
         } catch (const std::exception& e) {
             driver.EndProgressLine();
             std::cerr << "terrivox generate: " << path << ": " << e.what() << "\n";
@@ -121,6 +146,10 @@ int RunGenerate(const TGenerateArgs& args) {
             status = 3;
             continue;
         }
+        if (!previewError.empty()) {
+            std::cerr << "terrivox generate: " << previewPath << ": " << previewError << "\n";
+            status = 1;
+        }
         if (args.Quiet) continue;
         std::cout << "Wrote " << result.Path << "\n"
                   << "  size:           " << result.MapSize << " x " << result.MapSize << "\n"
@@ -131,6 +160,8 @@ int RunGenerate(const TGenerateArgs& args) {
                   << "  players placed: " << result.PlayersPlaced << " of "
                   << result.PlayersPresent << "\n";
         if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
+        if (args.Preview && previewError.empty()) std::cout << "  preview:        " << previewPath << "\n";
+        if (!balance.empty()) std::cout << balance << (balance.back() == '\n' ? "" : "\n");
     }
     return status;
 }
@@ -166,7 +197,14 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                                           "Do not compensate for unplaced units");
     comp->excludes(nocomp);
     sub->add_flag("--quiet", args->Quiet, "Print only errors and the seed");
-    sub->callback([args, &status] { status = RunGenerate(*args); });
+    auto* preview = sub->add_option("--preview", args->PreviewPath,
+                                    "Write a PNG preview beside each map (NAME.png), or under this "
+                                    "name (numbered like the maps when --count is above 1)")
+                        ->expected(0, 1);
+    sub->callback([args, preview, &status] {
+        args->Preview = preview->count() > 0;
+        status = RunGenerate(*args);
+    });
 }
 
 }  // namespace terrivox::cli

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <stdexcept>
 
 #include "mapfile/GameUnits.h"
 #include "mapfile/JsonText.h"
@@ -106,6 +107,8 @@ std::string PlayerList(const std::vector<int>& players) {
     return s;
 }
 
+std::string Cells(int n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
+
 std::string Fixed(double v, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, v);
@@ -122,8 +125,8 @@ std::string Verdict(const TBalanceReport& r, bool anyMine) {
         return "Unfair: the nearest gold mine of player" + std::string(cutOff.size() > 1 ? "s " : " ") +
                PlayerList(cutOff) + " cannot be reached over land.";
     }
-    const std::string figures = "nearest gold mines within " + std::to_string(r.MineDistanceSpread) +
-                                " cells of each other, buildable land within " +
+    const std::string figures = "nearest gold mines within " + Cells(r.MineDistanceSpread) +
+                                " of each other, buildable land within " +
                                 std::to_string(int(std::lround(r.BuildableRatio * 100))) +
                                 "% of the largest.";
     if (r.MineDistanceSpread <= 3 && r.BuildableRatio >= 0.75) return "Fair: " + figures;
@@ -134,6 +137,9 @@ std::string Verdict(const TBalanceReport& r, bool anyMine) {
 }  // namespace
 
 TBalanceReport BalanceReport(const TMapModel& map) {
+    if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
+        throw std::invalid_argument("the map's tiles do not match its dimensions");
+    }
     TBalanceReport report;
     std::vector<TMine> mines;
     std::vector<TMapUnit> starts;
@@ -186,11 +192,11 @@ std::string BalanceText(const TBalanceReport& r) {
         if (p.NearestMineDistance < 0) {
             s += "no gold mine on the map";
         } else {
-            s += "nearest gold mine " + std::to_string(p.NearestMineDistance) + " cells away (x " +
+            s += "nearest gold mine " + Cells(p.NearestMineDistance) + " away (x " +
                  std::to_string(p.NearestMineX) + ", y " + std::to_string(p.NearestMineY) + "), " +
                  (p.NearestMineReachable ? "reachable over land" : "not reachable over land");
         }
-        s += "; " + std::to_string(p.ReachableBuildable) + " buildable cells reachable; ";
+        s += "; buildable land reachable: " + Cells(p.ReachableBuildable) + "; ";
         s += p.LumberReachable ? "lumber within reach; " : "no lumber within reach; ";
         s += p.ReachablePlayers.empty() ? "meets the others only by sea or air"
                                         : "reaches player" +
@@ -201,7 +207,7 @@ std::string BalanceText(const TBalanceReport& r) {
     s += "Shares: water " + Fixed(r.WaterShare, 1) + "%, land " + Fixed(r.LandShare, 1) +
          "%, forest " + Fixed(r.ForestShare, 1) + "%, mountains " + Fixed(r.MountainShare, 1) + "%\n";
     s += "Fairness: nearest-mine spread " +
-         (r.MineDistanceSpread < 0 ? std::string("n/a") : std::to_string(r.MineDistanceSpread) + " cells") +
+         (r.MineDistanceSpread < 0 ? std::string("n/a") : Cells(r.MineDistanceSpread)) +
          ", buildable land ratio " + Fixed(r.BuildableRatio, 2) + "\n";
     s += "Verdict: " + r.Verdict + "\n";
     return s;

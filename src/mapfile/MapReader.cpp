@@ -187,6 +187,7 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
     // Slots a map does not describe are absent players ("OWNR" 3 is nobody).
     map.Owner.fill(3);
     map.Owner[15] = 2;
+    map.Race[15] = 2;
     ReadSlotBytes(index, "OWNR", map.Owner);
     ReadSlotBytes(index, "SIDE", map.Race);
     ReadSlotBytes(index, "AIPL", map.Strategy);
@@ -206,7 +207,6 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
     if (index.Has("UGRD")) index.Data("UGRD", 782);
     if (index.Has("OILM")) index.Data("OILM", std::size_t(map.Width) * map.Height, "a " + dims + " map");
     if (index.Has("REGM")) ReadGridWords(index, "REGM", map.Width, map.Height, dims);
-
 
     const auto units = index.Data("UNIT");
     if (units.size() % 8 != 0) {

@@ -124,6 +124,30 @@ TEST(GenerateCommand, CountThreeGivesThreeDifferentMapsAndLeavesTheConfiguration
     EXPECT_EQ(ReadText(dir.Path() / "one.pud"), maps[0]);
 }
 
+TEST(GenerateCommand, PreviewIsThePngOfTheWrittenMapAndTheSummaryCarriesTheBalance) {
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", FourPlayers());
+    TCliRun r = Generate(dir, "--config c.vxp --seed 4 --output m.pud --preview --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = ReadText(dir.Path() / "m.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_NE(r.out.find("preview:        m.png"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Verdict:"), std::string::npos) << r.out;
+    // The preview of the run is the render of the file it wrote.
+    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
+                      "' render m.pud -o rendered.png >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(ReadText(dir.Path() / "rendered.png"), png);
+
+    // A named preview in a batch is numbered like the maps.
+    r = Generate(dir, "--config c.vxp --seed 4 --count 2 --output b.pud --preview p.png --quiet --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir.Path() / "p-1.png"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "p-2.png"));
+    EXPECT_EQ(ReadText(dir.Path() / "p-1.png"), png);
+}
+
 TEST(GenerateCommand, WritesTerrivoxPudInTheCurrentFolderByDefault) {
     ScratchFolder dir;
     TMapSettings s = FourPlayers();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +36,7 @@ inline std::string ReadText(const std::filesystem::path& p) {
 struct TScratch {
     std::filesystem::path Dir;
     explicit TScratch(const std::string& name)
-        : Dir(std::filesystem::temp_directory_path() / ("terrivox-cli-" + name)) {
+        : Dir(std::filesystem::temp_directory_path() / ("terrivox-cli-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(Dir);
         std::filesystem::create_directories(Dir);
     }

@@ -4,7 +4,9 @@
 
 #include "mapfile/Balance.h"
 #include "mapfile/GameUnits.h"
+#include "generation/TileKind.h"
 #include "mapfile/MapReader.h"
+#include "mapfile/TileTerrain.h"
 
 namespace terrivox {
 namespace {
@@ -68,7 +70,7 @@ TEST(BalanceTest, MeasuresMineDistanceLandAndLumberOnOneContinent) {
     EXPECT_DOUBLE_EQ(r.LandShare, 100.0 * 47 / 60);
     EXPECT_DOUBLE_EQ(r.ForestShare, 100.0 / 60);
     EXPECT_DOUBLE_EQ(r.MountainShare, 0.0);
-    EXPECT_EQ(r.Verdict, "Fair: nearest gold mines within 1 cells of each other, buildable land within 100% of the largest.");
+    EXPECT_EQ(r.Verdict, "Fair: nearest gold mines within 1 cell of each other, buildable land within 100% of the largest.");
 }
 
 // Water, mountains, forest and walls part the land; coast and shore tiles join it, and land
@@ -169,13 +171,13 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
     const TBalanceReport r = BalanceReport(m);
     EXPECT_EQ(BalanceText(r),
               "Balance:\n"
-              "  Player 1 at x 0, y 0: nearest gold mine 1 cells away (x 1, y 0), reachable over land; 4 buildable "
-              "cells reachable; lumber within reach; reaches player 3 over land\n"
-              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over land; 4 buildable "
-              "cells reachable; lumber within reach; reaches player 1 over land\n"
+              "  Player 1 at x 0, y 0: nearest gold mine 1 cell away (x 1, y 0), reachable over land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 3 over land\n"
+              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 1 over land\n"
               "Shares: water 20.0%, land 40.0%, forest 40.0%, mountains 0.0%\n"
-              "Fairness: nearest-mine spread 1 cells, buildable land ratio 1.00\n"
-              "Verdict: Fair: nearest gold mines within 1 cells of each other, buildable land within 100% of the "
+              "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
+              "Verdict: Fair: nearest gold mines within 1 cell of each other, buildable land within 100% of the "
               "largest.\n");
     EXPECT_EQ(BalanceJson(r),
               "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, \"x\": 1, "
@@ -184,15 +186,44 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
               "\"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1]}], "
               "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
               "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"verdict\": \"Fair: nearest gold mines "
-              "within 1 cells of each other, buildable land within 100% of the largest.\"}");
+              "within 1 cell of each other, buildable land within 100% of the largest.\"}");
     TMapModel lonely = Drawn({"g~"});
     Start(lonely, 1, 0, 0);
     const std::string text = BalanceText(BalanceReport(lonely));
-    EXPECT_NE(text.find("no gold mine on the map; 1 buildable cells reachable; no lumber within reach; meets "
+    EXPECT_NE(text.find("no gold mine on the map; buildable land reachable: 1 cell; no lumber within reach; meets "
                         "the others only by sea or air"),
               std::string::npos)
         << text;
     EXPECT_NE(BalanceJson(BalanceReport(lonely)).find("\"nearestMine\": null"), std::string::npos);
+}
+
+// The report walks the same land as the generator's own search on every tile the generator
+// writes, so a generated map's report agrees with how it was placed.
+TEST(BalanceTest, AgreesWithTheGeneratorsTileKinds) {
+    std::vector<uint16_t> tiles;
+    for (int t : {1, 3, 5, 7, 8})
+        for (int v = 0; v < 10; ++v) tiles.push_back(uint16_t(t * 0x10 + v));
+    for (int f : {2, 4, 5, 7})
+        for (int p = 0; p <= 13; ++p)
+            for (int v = 0; v < 16; ++v) tiles.push_back(uint16_t(f * 0x100 + p * 0x10 + v));
+    for (uint16_t t : tiles) {
+        TGround expected = TGround::Water;
+        switch (TileKind(t).kind) {
+            case TKind::Water: expected = TGround::Water; break;
+            case TKind::Land: expected = TGround::Land; break;
+            case TKind::Forest: expected = TGround::Forest; break;
+            case TKind::Mountain: expected = TGround::Mountains; break;
+        }
+        EXPECT_EQ(GroundKind(t).Ground, expected) << std::hex << t;
+    }
+    EXPECT_TRUE(GroundKind(0x50).Buildable);
+    EXPECT_TRUE(GroundKind(0x612).Buildable);
+    EXPECT_FALSE(GroundKind(0x30).Buildable);
+    EXPECT_FALSE(GroundKind(0x520).Buildable);
+    EXPECT_EQ(GroundKind(0x120).Ground, TGround::Water);  // dark water against water
+    EXPECT_EQ(GroundKind(0x340).Ground, TGround::Land);   // dark coast against coast
+    EXPECT_EQ(GroundKind(0x905).Ground, TGround::Wall);
+    EXPECT_EQ(GroundKind(0x0001).Ground, TGround::Blank);
 }
 
 TEST(BalanceTest, ReportsOnTheRealMaps) {

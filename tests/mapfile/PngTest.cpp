@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,7 @@ std::vector<uint8_t> FileBytes(const fs::path& p) {
 }
 
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("terrivox-png-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    fs::path path = fs::temp_directory_path() / ("terrivox-png-" + std::to_string(getpid()) +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempFolder() { fs::create_directories(path); }
     ~TempFolder() { fs::remove_all(path); }

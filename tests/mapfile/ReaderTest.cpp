@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -197,7 +198,7 @@ TEST(ReaderTest, ReportsAMissingFileAsAFileError) {
 }
 
 TEST(ReaderTest, ReadsAMapFromDisk) {
-    const auto path = std::filesystem::temp_directory_path() / "terrivox-reader-test.pud";
+    const auto path = std::filesystem::temp_directory_path() / ("terrivox-reader-test-" + std::to_string(getpid()) + ".pud");
     const auto bytes = TMapImage::Standard(128, 0x10).Bytes();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     const TMapModel map = ReadMapFile(path.string());
