@@ -19,6 +19,9 @@ void CheckAmount(const char* field, int value) {
 void CheckGeneratable(const TMapSettings& s) {
     if (s.MapSize != 32 && s.MapSize != 64 && s.MapSize != 96 && s.MapSize != 128)
         throw TRecordError("MapSize", s.MapSize, "it must be 32, 64, 96 or 128");
+    // The map file's era: any other value makes a file the game cannot open.
+    if (s.Climate < 0 || s.Climate > 3)
+        throw TRecordError("Climate", s.Climate, "it must be 0 to 3 (4, Random, is drawn before this)");
     if (s.NumberOfPlayers < 0 || s.NumberOfPlayers > kPlayers)
         throw TRecordError("NumberOfPlayers", s.NumberOfPlayers, "it must be 0 to 8");
     if (s.HumanControlled < 0 || s.HumanControlled > kPlayers)

@@ -22,7 +22,8 @@ private:
     long value_;
 };
 
-// Throws TRecordError naming the first refused field: MapSize not 32, 64, 96 or 128;
+// Throws TRecordError naming the first refused field: MapSize not 32, 64, 96 or 128; Climate
+// outside 0..3;
 // NumberOfPlayers or HumanControlled outside 0..8, or HumanControlled above NumberOfPlayers;
 // LandWater, BuildableLand, Rivers, Lakes, Forest or Mountains outside 0..100; the race of a
 // present player (1..NumberOfPlayers) other than 0 (Human) or 1 (Orc).

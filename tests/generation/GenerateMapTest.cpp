@@ -369,6 +369,8 @@ TEST(GenerateMapRoad, RefusesARecordGenerationCannotWorkWithAndWritesNothing) {
         {"MapSize", [](TMapSettings& s) { s.MapSize = 50; }},
         {"MapSize", [](TMapSettings& s) { s.MapSize = 256; }},
         {"MapSize", [](TMapSettings& s) { s.MapSize = -32; }},
+        {"Climate", [](TMapSettings& s) { s.Climate = 5; }},
+        {"Climate", [](TMapSettings& s) { s.Climate = -1; }},
         {"NumberOfPlayers", [](TMapSettings& s) { s.NumberOfPlayers = 9; }},
         {"NumberOfPlayers", [](TMapSettings& s) { s.NumberOfPlayers = -1; }},
         {"HumanControlled", [](TMapSettings& s) { s.HumanControlled = -2; }},
