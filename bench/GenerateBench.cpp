@@ -1,6 +1,7 @@
 // Whole Generate Map runs (resolution, terrain, placement, map file) at every map size, for
-// three kinds of settings: the first-run record, a land share of 60 with four players, and
-// Mayhem with four players. Each benchmark keeps one random sequence going, as pressing
+// three kinds of settings: the first-run record (open water, no players); a land share of 60
+// with the Land Attributes page's other reset amounts (buildable land 80, rivers 30, lakes 30,
+// forest 40, mountains 20), four players and eight gold mines; and Mayhem over those. Each benchmark keeps one random sequence going, as pressing
 // "Generate Map" again and again would.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -34,7 +35,19 @@ TMapSettings Settings(Kind kind, int size) {
     if (kind != Kind::FirstRun) {
         s.NumberOfPlayers = 4;
         s.HumanControlled = 1;
+        s.Controller[3] = 4;
+        s.Controller[4] = 4;
         s.LandWater = 60;
+        s.BuildableLand = 80;
+        s.Rivers = 30;
+        s.Lakes = 30;
+        s.Forest = 40;
+        s.Mountains = 20;
+        s.ResGoldMine = 8;
+        s.ResOilPat = 4;
+        s.ResGoldAmt = 100;
+        s.ResOilAmt = 100;
+        for (int k = 1; k <= 4; ++k) s.Diff[k] = 5;
     }
     if (kind == Kind::Mayhem) ApplyMayhemPreset(s);
     s.MapSize = size;
