@@ -5,19 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "SilentDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::brushtest {
 
-class TQuietDriver : public TRunDriver {
-public:
-    void SetProgress(int) override {}
-    void SetCaption(const std::string&) override {}
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Abort; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return false; }
-    bool Compensate() const override { return false; }
-};
+using TQuietDriver = terrivox::testdriver::TSilentDriver;
 
 struct TBrushRun {
     explicit TBrushRun(int mapSize, uint32_t seed = 12345) : random(seed) {

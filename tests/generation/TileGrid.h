@@ -10,19 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "SilentDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::tilegrid {
 
-class TSilentDriver : public TRunDriver {
-public:
-    void SetProgress(int) override {}
-    void SetCaption(const std::string&) override {}
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Abort; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return false; }
-    bool Compensate() const override { return false; }
-};
+using TSilentDriver = terrivox::testdriver::TSilentDriver;
 
 // Characters used by the pictures unless a test gives its own legend.
 inline const std::map<char, uint16_t>& FinishedLegend() {

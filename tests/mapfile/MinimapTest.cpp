@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "SilentDriver.h"
 #include "mapfile/GameUnits.h"
 #include "mapfile/MapModelFromRun.h"
 #include "mapfile/MapReader.h"
@@ -223,15 +224,7 @@ TEST(MinimapTest, RefusesScalesOutsideItsRange) {
     EXPECT_THROW(RenderMinimap(broken, 1), std::invalid_argument);
 }
 
-class TQuietDriver : public TRunDriver {
-public:
-    void SetProgress(int) override {}
-    void SetCaption(const std::string&) override {}
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Ignore; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return false; }
-    bool Compensate() const override { return false; }
-};
+using TQuietDriver = terrivox::testdriver::TSilentDriver;
 
 struct TRunFixture {
     TMapSettings settings{};

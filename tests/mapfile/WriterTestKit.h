@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "SilentDriver.h"
 #include "generation/GenerationRun.h"
 #include "settings/Defaults.h"
 
 namespace terrivox::writertest {
 
-class TSilentDriver : public TRunDriver {
-public:
-    void SetProgress(int) override {}
-    void SetCaption(const std::string&) override {}
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Abort; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return false; }
-    bool Compensate() const override { return false; }
-};
+using TSilentDriver = terrivox::testdriver::TSilentDriver;
 
 // The first-run settings at width W; the grids hold whatever the test puts there.
 struct TWriterRun {
