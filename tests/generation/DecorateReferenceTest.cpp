@@ -5,6 +5,8 @@
 // of the reference maps (none of which has patches or secret passes) follow from the same tiles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -65,6 +67,7 @@ class ReferenceMapTiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReferenceMapTiles, DecorationsAndMovementCodesMatchTheReferenceMap) {
     const std::string base = std::string(TERRIVOX_SHARED_DIR) + "/golden/" + GetParam();
+    if (!std::filesystem::exists(base + ".pud")) GTEST_SKIP() << "no shared reference maps";
     auto sections = Sections(ReadFile(base + ".pud"));
     const std::vector<uint8_t>& tiles = sections["MTXM"];
     const std::vector<uint8_t>& moves = sections["SQM "];
