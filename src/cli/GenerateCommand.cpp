@@ -108,9 +108,11 @@ int RunGenerate(const TGenerateArgs& args) {
     TRandom random(seed);
     std::cout << "Seed: " << seed << "\n" << std::flush;
 
+    // An empty name is the default name, also when it is numbered for a batch.
+    const std::string output = args.Output.empty() ? std::string("terrivox.pud") : args.Output;
     int status = 0;
     for (int k = 1; k <= args.Count; ++k) {
-        const std::string path = args.Count > 1 ? NumberedPath(args.Output, k) : args.Output;
+        const std::string path = args.Count > 1 ? NumberedPath(output, k) : output;
         driver.StartRun();
         TRoadResult result;
         // The preview and the balance report are taken from the finished run, before its grids

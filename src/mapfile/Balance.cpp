@@ -66,18 +66,21 @@ TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
     p.Y = start.Y;
     const std::vector<uint8_t> seen = LandReach(map, p.X, p.Y);
 
+    // Of the mines equally near, one that can be walked to is the one the player will use.
     const TMine* nearest = nullptr;
     for (const TMine& m : mines) {
         const int d = DistanceToBlock(p.X, p.Y, m);
-        if (nearest == nullptr || d < p.NearestMineDistance) {
+        const bool reachable = TouchesReach(map, seen, m);
+        if (nearest == nullptr || d < p.NearestMineDistance ||
+            (d == p.NearestMineDistance && reachable && !p.NearestMineReachable)) {
             nearest = &m;
             p.NearestMineDistance = d;
+            p.NearestMineReachable = reachable;
         }
     }
     if (nearest != nullptr) {
         p.NearestMineX = nearest->X;
         p.NearestMineY = nearest->Y;
-        p.NearestMineReachable = TouchesReach(map, seen, *nearest);
     }
 
     for (int y = 0; y < map.Height; ++y) {
@@ -115,8 +118,14 @@ std::string Fixed(double v, int decimals) {
     return text;
 }
 
-std::string Verdict(const TBalanceReport& r, bool anyMine) {
+// The buildable-land ratio in whole percent: the text, the JSON and the verdict's thresholds
+// all use this one rounding, so the figures printed never disagree with the verdict.
+int BuildablePercent(const TBalanceReport& r) { return int(std::lround(r.BuildableRatio * 100)); }
+
+std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
     if (r.Players.size() < 2) return "Nothing to compare: fewer than two start locations.";
+    // A "Black Map" keeps its units but no terrain; nothing can be walked to on it.
+    if (blank) return "Nothing to judge: every tile of the map is blank.";
     if (!anyMine) return "Even but poor: the map has no gold mine.";
     std::vector<int> cutOff;
     for (const TPlayerBalance& p : r.Players)
@@ -125,12 +134,12 @@ std::string Verdict(const TBalanceReport& r, bool anyMine) {
         return "Unfair: the nearest gold mine of player" + std::string(cutOff.size() > 1 ? "s " : " ") +
                PlayerList(cutOff) + " cannot be reached over land.";
     }
-    const std::string figures = "nearest gold mines within " + Cells(r.MineDistanceSpread) +
-                                " of each other, buildable land within " +
-                                std::to_string(int(std::lround(r.BuildableRatio * 100))) +
-                                "% of the largest.";
-    if (r.MineDistanceSpread <= 3 && r.BuildableRatio >= 0.75) return "Fair: " + figures;
-    if (r.MineDistanceSpread <= 6 && r.BuildableRatio >= 0.5) return "Somewhat uneven: " + figures;
+    const std::string figures = "the nearest-mine distances differ by " + Cells(r.MineDistanceSpread) +
+                                " at most, and the least reachable buildable land is " +
+                                std::to_string(BuildablePercent(r)) +
+                                "% of the most.";
+    if (r.MineDistanceSpread <= 3 && BuildablePercent(r) >= 75) return "Fair: " + figures;
+    if (r.MineDistanceSpread <= 6 && BuildablePercent(r) >= 50) return "Somewhat uneven: " + figures;
     return "Unfair: " + figures;
 }
 
@@ -179,7 +188,8 @@ TBalanceReport BalanceReport(const TMapModel& map) {
         }
         report.BuildableRatio = hi == 0 ? 1.0 : double(lo) / hi;
     }
-    report.Verdict = Verdict(report, !mines.empty());
+    const bool blank = !map.Tiles.empty() && counts[int(TGround::Blank)] == int(map.Tiles.size());
+    report.Verdict = Verdict(report, !mines.empty(), blank);
     return report;
 }
 
@@ -208,7 +218,7 @@ std::string BalanceText(const TBalanceReport& r) {
          "%, forest " + Fixed(r.ForestShare, 1) + "%, mountains " + Fixed(r.MountainShare, 1) + "%\n";
     s += "Fairness: nearest-mine spread " +
          (r.MineDistanceSpread < 0 ? std::string("n/a") : Cells(r.MineDistanceSpread)) +
-         ", buildable land ratio " + Fixed(r.BuildableRatio, 2) + "\n";
+         ", buildable land ratio " + Fixed(BuildablePercent(r) / 100.0, 2) + "\n";
     s += "Verdict: " + r.Verdict + "\n";
     return s;
 }
@@ -235,7 +245,8 @@ std::string BalanceJson(const TBalanceReport& r) {
          ", \"forest\": " + Fixed(r.ForestShare, 1) + ", \"mountains\": " + Fixed(r.MountainShare, 1) +
          "}, \"mineDistanceSpread\": " +
          (r.MineDistanceSpread < 0 ? std::string("null") : std::to_string(r.MineDistanceSpread)) +
-         ", \"buildableRatio\": " + Fixed(r.BuildableRatio, 2) + ", \"verdict\": " + JsonString(r.Verdict) + "}";
+         ", \"buildableRatio\": " + Fixed(BuildablePercent(r) / 100.0, 2) +
+         ", \"verdict\": " + JsonString(r.Verdict) + "}";
     return s;
 }
 

@@ -1,7 +1,8 @@
 // Drawing order: terrain, then every unit but the start locations in the order of the unit
-// list, then the start locations last so that no building covers them. A pixel that straddles
-// two quarters (the middle row and column of an odd scale, the only pixel at scale 1) takes the
-// mean colour of the quarters it touches, so small previews still show thin coastlines.
+// list, each with a darker rim once it is large enough, then the start locations last so that
+// no building covers them. A pixel that straddles two quarters (the middle row and column of an
+// odd scale, the only pixel at scale 1) takes the mean colour of the quarters it touches, so
+// small previews still show thin coastlines.
 #include "mapfile/Minimap.h"
 
 #include <algorithm>
@@ -66,18 +67,24 @@ void FillCells(int x, int y, int size, int scale, TRgb colour, TRgbaImage& image
         for (int px = x0; px < x1; ++px) image.Set(px, py, colour);
 }
 
-// A gold mine gets a dark rim (from scale 2 up) so it is not taken for a yellow player's
-// building.
-void DrawGoldMine(const TMapUnit& u, int scale, TRgbaImage& image) {
+// From scale 2 and four pixels a side up, a footprint gets a rim in a darker shade (one pixel
+// wide per four of scale, at least one), so a unit shows on ground of its own colour (White on
+// snow) and a gold mine is not taken for a yellow player's building. At scale 1 a pixel is a
+// cell and keeps the unit's own colour.
+constexpr int kRimMinSide = 4;
+
+void DrawFootprint(const TMapUnit& u, int scale, TRgb fill, TRgb rim, TRgbaImage& image) {
     const int size = UnitFootprint(u.Type);
-    FillCells(u.X, u.Y, size, scale, kGoldMineColour, image);
-    if (scale < 2) return;
-    const int x0 = u.X * scale, y0 = u.Y * scale, side = size * scale;
+    FillCells(u.X, u.Y, size, scale, fill, image);
+    const int side = size * scale;
+    if (scale < 2 || side < kRimMinSide) return;
+    const int x0 = u.X * scale, y0 = u.Y * scale;
+    const int width = std::max(1, scale / 4);
     for (int py = 0; py < side; ++py)
         for (int px = 0; px < side; ++px) {
             const int ix = x0 + px, iy = y0 + py;
-            const bool rim = px == 0 || py == 0 || px == side - 1 || py == side - 1;
-            if (rim && ix < image.Width && iy < image.Height) image.Set(ix, iy, kGoldMineRimColour);
+            const bool onRim = std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py)) < width;
+            if (onRim && ix < image.Width && iy < image.Height) image.Set(ix, iy, rim);
         }
 }
 
@@ -86,9 +93,10 @@ TRgb UnitColour(const TMapUnit& u) {
     return PlayerColour(u.Owner);
 }
 
-// Two rings, white outside and black inside, around the start cell one cell out; then the
-// start cell itself in the player's colour.
-void DrawStartLocation(const TMapUnit& u, int scale, TRgbaImage& image) {
+// Two rings, white outside and black inside, around the start cell one cell out. The start
+// cells themselves are filled after every frame is drawn, so that two starts side by side (a
+// Mayhem map can make them) both stay visible.
+void DrawStartFrame(const TMapUnit& u, int scale, TRgbaImage& image) {
     const int t = std::max(1, scale / 2);
     const int x0 = (u.X - 1) * scale, y0 = (u.Y - 1) * scale;
     const int side = 3 * scale;
@@ -103,7 +111,6 @@ void DrawStartLocation(const TMapUnit& u, int scale, TRgbaImage& image) {
             else if (edge < 2 * t) image.Set(ix, iy, kStartFrameInner);
         }
     }
-    FillCells(u.X, u.Y, 1, scale, PlayerColour(u.Owner), image);
 }
 
 }  // namespace
@@ -121,13 +128,17 @@ TRgbaImage RenderMinimap(const TMapModel& map, int scale) {
     for (const TMapUnit& u : map.Units) {
         if (IsStartLocation(u.Type) || !map.OnMap(u.X, u.Y)) continue;
         if (u.Type == kGoldMine) {
-            DrawGoldMine(u, scale, image);
+            DrawFootprint(u, scale, kGoldMineColour, kGoldMineRimColour, image);
             continue;
         }
-        FillCells(u.X, u.Y, UnitFootprint(u.Type), scale, UnitColour(u), image);
+        const TRgb colour = UnitColour(u);
+        DrawFootprint(u, scale, colour, UnitRimColour(colour), image);
     }
     for (const TMapUnit& u : map.Units) {
-        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) DrawStartLocation(u, scale, image);
+        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) DrawStartFrame(u, scale, image);
+    }
+    for (const TMapUnit& u : map.Units) {
+        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) FillCells(u.X, u.Y, 1, scale, PlayerColour(u.Owner), image);
     }
     return image;
 }

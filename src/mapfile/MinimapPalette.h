@@ -14,6 +14,11 @@ TRgb TerrainColour(TEra era, TTerrain terrain);
 // neutral colour.
 TRgb PlayerColour(int owner);
 
+// The rim of a unit's footprint: its colour at half brightness.
+constexpr TRgb UnitRimColour(TRgb fill) {
+    return {uint8_t(fill.R / 2), uint8_t(fill.G / 2), uint8_t(fill.B / 2)};
+}
+
 inline constexpr TRgb kGoldMineColour{255, 204, 0};
 inline constexpr TRgb kGoldMineRimColour{110, 70, 0};
 inline constexpr TRgb kOilPatchColour{0, 0, 0};

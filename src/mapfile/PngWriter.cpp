@@ -4,11 +4,9 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <stdexcept>
 
-#include "settings/FileError.h"
+#include "settings/SaveFile.h"
 
 namespace terrivox {
 
@@ -40,23 +38,9 @@ std::vector<uint8_t> EncodePng(const TRgbaImage& image) {
 
 void WritePng(const TRgbaImage& image, const std::string& path) {
     const std::vector<uint8_t> bytes = EncodePng(image);
-    const std::string temp = path + ".tmp";
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw FileError(FileErrorText(errno ? errno : EIO));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int e = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!closed && written) e = errno;
-    if (!written || !closed) {
-        std::remove(temp.c_str());
-        throw FileError(FileErrorText(e ? e : EIO));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        e = errno;
-        std::remove(temp.c_str());
-        throw FileError(FileErrorText(e ? e : EIO));
-    }
+    TSaveFile file(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
 }
 
 }  // namespace terrivox

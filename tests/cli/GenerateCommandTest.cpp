@@ -157,6 +157,11 @@ TEST(GenerateCommand, WritesTerrivoxPudInTheCurrentFolderByDefault) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir.Path() / "terrivox.pud"));
     EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere"));
+    // An empty name is the default one, numbered in a batch.
+    r = Generate(dir, "--config c.vxp --seed 1 --on-unplaced ignore --quiet --count 2 --output ''");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir.Path() / "terrivox-1.pud"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "terrivox-2.pud"));
 }
 
 TEST(GenerateCommand, UsageErrorsEndWithStatusTwo) {

@@ -54,7 +54,7 @@ TEST(RenderCommand, ANonMapWritesNoImageAndEndsWithStatusOne) {
     const auto unwritable = (dir.Dir / "no" / "such" / "folder.png").string();
     const auto w = dir.Run({"render", good, "-o", unwritable});
     EXPECT_EQ(w.Status, 1);
-    EXPECT_NE(w.Err.find(unwritable + ": File not found"), std::string::npos) << w.Err;
+    EXPECT_NE(w.Err.find(unwritable + ": Invalid filename"), std::string::npos) << w.Err;
 }
 
 TEST(RenderCommand, RendersTheRealAndReferenceMaps) {

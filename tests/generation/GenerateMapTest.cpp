@@ -325,6 +325,40 @@ TEST(GenerateMap, UnplacedPlayersAreAskedAboutAndTheAnswerDecides) {
     }
 }
 
+// A Retry starts the next attempt on the record exactly as placement left it: nothing is drawn
+// again and nothing is put back. Without mines every placed start gets a gold bonus, so a player
+// placed in a failed attempt starts the next one richer.
+TEST(GenerateMap, RetryStartsFromTheRecordAsPlacementLeftIt) {
+    int grew = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        ScratchFolder dir;
+        TMapSettings s = FourPlayers(32);
+        s.NumberOfPlayers = 8;
+        for (int k = 5; k <= 8; ++k) s.Controller[k] = ControllerComputer;
+        s.BuildableLand = 2;
+        s.ResGoldMine = 0;
+        std::vector<TMapSettings> afterPlacement, atStart;
+        TRecordingDriver driver;
+        driver.Answers = {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore};
+        TRandom random(seed);
+        TRoadOptions options;
+        options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+            if (std::string(stage) == "placement") afterPlacement.push_back(run.Settings);
+            if (std::string(stage) == "start") atStart.push_back(run.Settings);
+        };
+        GenerateMapRoad(s, random, driver, dir / "r.pud", options);
+        for (size_t a = 1; a < atStart.size(); ++a) {
+            TMapSettings expected = afterPlacement[a - 1];
+            expected.AllPlayersPlaced = 1;  // the attempt's own flags, set as it starts
+            expected.RetryGeneration = 0;
+            EXPECT_EQ(std::memcmp(&expected, &atStart[a], sizeof expected), 0)
+                << "seed " << seed << " attempt " << a + 1;
+            for (int k = 1; k <= 8; ++k) grew += atStart[a].StartGold[k] > atStart[0].StartGold[k];
+        }
+    }
+    EXPECT_GT(grew, 0) << "no retried attempt started with more gold than the first";
+}
+
 TEST(GenerateMapRoad, PutsTheRecordBackAndKeepsTheFirstFiftyCharactersOfTheName) {
     ScratchFolder dir;
     TMapSettings s = FourPlayers(0);  // Random size

@@ -166,6 +166,95 @@ TEST(BuildMoveMap, SwampPatchesComeAfterShallowWaterAndTurnWalkableIntoWater) {
     EXPECT_EQ(n[0x40] + n[0x11], 64 * 64 - 4 * 64);
 }
 
+// Reversed land and water: the patches act on the codes the reversal left. Rows 1-8 water, 9-16
+// buildable land, 17-24 half shore, 25-28 coast-buildable boundary, 29-32 mountains with a secret
+// pass under the left half.
+void LayOutReversedPatchMap(TBrushRun& t) {
+    t.settings.ReverseLandAndWaterProperties = 1;
+    t.settings.HalfWidth = 16;
+    t.settings.LandWater = 60;
+    const uint16_t bands[] = {0x10, 0x50, 0x221, 0x500, 0x80};
+    for (int r = 1; r <= 32; ++r) {
+        const uint16_t tile = bands[r <= 24 ? (r - 1) / 8 : (r <= 28 ? 3 : 4)];
+        for (int q = 1; q <= 32; ++q) {
+            t.run->Tile(r, q) = tile;
+            if (r >= 29 && q <= 16) t.run->Mark(r, q) = 1;
+        }
+    }
+}
+
+TEST(BuildMoveMap, ReversedPatchesActOnTheReversedCodes) {
+    for (bool swamp : {false, true}) {
+        TBrushRun t(32, 21);
+        LayOutReversedPatchMap(t);
+        if (swamp) t.settings.EnableImpassibleLand = 1; else t.settings.EnableShallowWater = 1;
+        BuildMoveMap(*t.run);
+        // What each band holds without patches, and what a patch may turn it into.
+        struct Band { int first, last; uint8_t code, patched; };
+        const Band bands[] = {
+            {1, 8, 0x01, 0x01},                        // water, now buildable: never patched
+            {9, 16, 0x40, uint8_t(swamp ? 0x40 : 0x11)},  // buildable land, now water: shallow
+            {17, 24, 0x11, uint8_t(swamp ? 0x40 : 0x11)}, // half shore, now walkable: swamp
+            {25, 28, 0x82, 0x82},                      // coast-buildable boundary: never patched
+        };
+        for (const Band& b : bands) {
+            int patched = 0;
+            for (int r = b.first; r <= b.last; ++r) {
+                for (int q = 1; q <= 32; ++q) {
+                    const uint8_t code = t.run->Move(r, q);
+                    ASSERT_TRUE(code == b.code || code == b.patched) << r << "," << q << " swamp " << swamp;
+                    patched += code != b.code;
+                }
+            }
+            if (b.patched != b.code) {
+                EXPECT_GT(patched, 0) << "rows " << b.first << " swamp " << swamp;
+            }
+        }
+        int passesSwamped = 0;
+        for (int r = 29; r <= 32; ++r) {
+            for (int q = 1; q <= 32; ++q) {
+                const uint8_t code = t.run->Move(r, q);
+                if (q > 16) {
+                    EXPECT_EQ(code, 0x81) << r << "," << q;
+                } else {
+                    ASSERT_TRUE(code == 0x11 || (swamp && code == 0x40)) << r << "," << q;
+                    passesSwamped += code == 0x40;
+                }
+            }
+        }
+        // The pass rule comes before the patches, so a swamp patch can close a secret pass.
+        if (swamp) {
+            EXPECT_GT(passesSwamped, 0);
+        }
+    }
+}
+
+// Each patch draws its column before its row, both offset by HalfWidth, and then paints a blob
+// of BrushRadius; a copy of the run that makes the same calls by hand must end identical.
+TEST(BuildMoveMap, EachPatchDrawsItsColumnThenItsRow) {
+    for (bool swamp : {false, true}) {
+        TBrushRun built(32, 99);
+        TBrushRun byHand(32, 99);
+        for (TBrushRun* t : {&built, &byHand}) {
+            t->settings.HalfWidth = 16;
+            t->settings.LandWater = 24;
+            t->Fill(swamp ? 0x30 : 0x10);
+        }
+        (swamp ? built.settings.EnableImpassibleLand : built.settings.EnableShallowWater) = 1;
+        BuildMoveMap(*built.run);
+        BuildMoveMap(*byHand.run);  // no option set: the plain codes, no draws
+        const uint8_t from = swamp ? 0x11 : 0x40, to = swamp ? 0x40 : 0x11;
+        for (int k = 0; k < 16; ++k) {
+            const int32_t col0 = byHand.random.RandInt(64) - 16;
+            const int32_t row0 = byHand.random.RandInt(64) - 16;
+            PaintMovePatch(*byHand.run, from, to, row0, col0, 12);
+        }
+        EXPECT_EQ(built.settings.BrushRadius, 12);
+        EXPECT_EQ(built.random.Seed(), byHand.random.Seed());
+        EXPECT_TRUE(built.run->MoveMap == byHand.run->MoveMap) << "swamp " << swamp;
+    }
+}
+
 TEST(BuildMoveMap, WithoutHalfWidthNoPatchIsTried) {
     TBrushRun t(64);
     t.settings.EnableShallowWater = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "mapfile/Balance.h"
@@ -70,7 +71,7 @@ TEST(BalanceTest, MeasuresMineDistanceLandAndLumberOnOneContinent) {
     EXPECT_DOUBLE_EQ(r.LandShare, 100.0 * 47 / 60);
     EXPECT_DOUBLE_EQ(r.ForestShare, 100.0 / 60);
     EXPECT_DOUBLE_EQ(r.MountainShare, 0.0);
-    EXPECT_EQ(r.Verdict, "Fair: nearest gold mines within 1 cell of each other, buildable land within 100% of the largest.");
+    EXPECT_EQ(r.Verdict, "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable buildable land is 100% of the most.");
 }
 
 // Water, mountains, forest and walls part the land; coast and shore tiles join it, and land
@@ -125,27 +126,49 @@ TEST(BalanceTest, CallsAStartUnfairWhenItsNearestMineIsOverTheWater) {
     EXPECT_EQ(r.Verdict, "Unfair: the nearest gold mine of player 1 cannot be reached over land.");
 }
 
+// Two mines four cells away, the first listed across the water: the report names the one the
+// player can walk to, and does not call the start cut off.
+TEST(BalanceTest, PrefersAReachableMineAmongTheEquallyNear) {
+    TMapModel m = Drawn({
+        "ggg~~gggggggg",
+        "ggg~~gggggggg",
+        "ggg~~gggggggg",
+    });
+    Start(m, 1, 6, 0);
+    Start(m, 2, 12, 2);
+    Mine(m, 0, 0);
+    Mine(m, 10, 0);
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(r.Players[0].NearestMineDistance, 4);
+    EXPECT_EQ(r.Players[0].NearestMineX, 10);
+    EXPECT_TRUE(r.Players[0].NearestMineReachable);
+    EXPECT_EQ(r.Verdict.rfind("Unfair: the nearest gold mine", 0), std::string::npos) << r.Verdict;
+}
+
 TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
     const struct {
         const char* name;
         std::vector<std::pair<int, int>> starts;  // x, y of players 1, 2, ...
         std::vector<std::pair<int, int>> mines;
         const char* verdict;
+        bool blank = false;  // every tile the "Black Map" tile 0x0001
     } cases[] = {
         {"no starts", {}, {{0, 0}}, "Nothing to compare: fewer than two start locations."},
+        {"black map", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}}, "Nothing to judge: every tile of the map is blank.", true},
         {"one start", {{0, 0}}, {{5, 0}}, "Nothing to compare: fewer than two start locations."},
         {"no mines", {{0, 0}, {19, 0}}, {}, "Even but poor: the map has no gold mine."},
         {"even", {{0, 0}, {19, 0}}, {{3, 0}, {14, 0}},
-         "Fair: nearest gold mines within 0 cells of each other, buildable land within 100% of the largest."},
+         "Fair: the nearest-mine distances differ by 0 cells at most, and the least reachable buildable land is 100% of the most."},
         {"uneven", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}},
-         "Somewhat uneven: nearest gold mines within 4 cells of each other, buildable land within 100% of the largest."},
-        {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: nearest gold mines within 13 cells of each other, buildable land within 100% of the largest."},
+         "Somewhat uneven: the nearest-mine distances differ by 4 cells at most, and the least reachable buildable land is 100% of the most."},
+        {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: the nearest-mine distances differ by 13 cells at most, and the least reachable buildable land is 100% of the most."},
     };
     for (const auto& c : cases) {
         TMapModel m = Drawn({"gggggggggggggggggggg", "gggggggggggggggggggg", "gggggggggggggggggggg"});
         int player = 1;
         for (auto [x, y] : c.starts) Start(m, player++, x, y);
         for (auto [x, y] : c.mines) Mine(m, x, y);
+        if (c.blank) std::fill(m.Tiles.begin(), m.Tiles.end(), uint16_t(0x0001));
         EXPECT_EQ(BalanceReport(m).Verdict, c.verdict) << c.name;
     }
 }
@@ -160,7 +183,24 @@ TEST(BalanceTest, JudgesBuildableLandBySize) {
     EXPECT_EQ(r.Players[0].ReachableBuildable, 16);
     EXPECT_EQ(r.Players[1].ReachableBuildable, 4);
     EXPECT_DOUBLE_EQ(r.BuildableRatio, 0.25);
-    EXPECT_EQ(r.Verdict, "Unfair: nearest gold mines within 2 cells of each other, buildable land within 25% of the largest.");
+    EXPECT_EQ(r.Verdict, "Unfair: the nearest-mine distances differ by 2 cells at most, and the least reachable buildable land is 25% of the most.");
+}
+
+// 87 of 120 cells is a ratio of 0.725, which the double holds a little below: the printed
+// ratio, the JSON and the verdict's percent must still round it the same way.
+TEST(BalanceTest, PrintsTheSameBuildableFigureEverywhere) {
+    const std::string row = std::string(40, 'g') + "~" + std::string(29, 'g');
+    TMapModel m = Drawn({row, row, row});
+    Start(m, 1, 0, 0);
+    Start(m, 2, 69, 0);
+    Mine(m, 4, 0);
+    Mine(m, 62, 0);
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(r.Players[1].ReachableBuildable, 87);
+    EXPECT_NE(BalanceText(r).find("buildable land ratio 0.73\n"), std::string::npos) << BalanceText(r);
+    EXPECT_NE(BalanceJson(r).find("\"buildableRatio\": 0.73,"), std::string::npos) << BalanceJson(r);
+    EXPECT_EQ(r.Verdict, "Somewhat uneven: the nearest-mine distances differ by 1 cell at most, and the least "
+                         "reachable buildable land is 73% of the most.");
 }
 
 TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
@@ -177,16 +217,16 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
               "reachable: 4 cells; lumber within reach; reaches player 1 over land\n"
               "Shares: water 20.0%, land 40.0%, forest 40.0%, mountains 0.0%\n"
               "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
-              "Verdict: Fair: nearest gold mines within 1 cell of each other, buildable land within 100% of the "
-              "largest.\n");
+              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+              "buildable land is 100% of the most.\n");
     EXPECT_EQ(BalanceJson(r),
               "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, \"x\": 1, "
               "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": "
               "[3]}, {\"player\": 3, \"x\": 3, \"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, "
               "\"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1]}], "
               "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
-              "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"verdict\": \"Fair: nearest gold mines "
-              "within 1 cell of each other, buildable land within 100% of the largest.\"}");
+              "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"verdict\": \"Fair: the nearest-mine "
+              "distances differ by 1 cell at most, and the least reachable buildable land is 100% of the most.\"}");
     TMapModel lonely = Drawn({"g~"});
     Start(lonely, 1, 0, 0);
     const std::string text = BalanceText(BalanceReport(lonely));
@@ -237,6 +277,22 @@ TEST(BalanceTest, ReportsOnTheRealMaps) {
     }
     EXPECT_NEAR(r.WaterShare + r.LandShare + r.ForestShare + r.MountainShare, 100.0, 1.0);
     EXPECT_FALSE(r.Verdict.empty());
+
+    // Four players on four islands, each island's mine inside a ring of forest (counted by
+    // hand from the tiles): nobody walks to anybody, and no mine is reached without chopping.
+    const TBalanceReport islands = BalanceReport(ReadMapFile((maps / "44-isl.pud").string()));
+    ASSERT_EQ(islands.Players.size(), 4u);
+    for (const TPlayerBalance& p : islands.Players) {
+        EXPECT_TRUE(p.ReachablePlayers.empty()) << p.Player;
+        EXPECT_FALSE(p.NearestMineReachable) << p.Player;
+        EXPECT_TRUE(p.LumberReachable) << p.Player;
+    }
+    const TPlayerBalance& first = islands.Players[0];
+    EXPECT_EQ(first.X, 27);
+    EXPECT_EQ(first.Y, 25);
+    EXPECT_EQ(first.NearestMineDistance, 10);
+    EXPECT_EQ(first.NearestMineX, 32);
+    EXPECT_EQ(first.NearestMineY, 35);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(MapFileOnDisk, AFolderThatCannotTakeTheFileGivesTheFileErrorAndLeavesNoth
         fs::path path;
         std::string text;
     };
-    for (const TCase& c : {TCase{folder / "missing" / "map.pud", "File not found"},
+    for (const TCase& c : {TCase{folder / "missing" / "map.pud", "Invalid filename"},
                            TCase{folder / "plain" / "map.pud", FileErrorText(ENOTDIR)}, TCase{fs::path(), "File not found"}}) {
         EXPECT_EQ(ErrorText(*w.run, c.path.string()), c.text) << c.path;
     }
@@ -161,7 +161,7 @@ TEST_F(MapFileOnDisk, AFullDiskKeepsTheOldMapIntactAndRemovesTheTemporaryFile) {
 
 TEST_F(MapFileOnDisk, AFailedWriteLeavesTheBufferEmptyForTheNextOne) {
     TWriterRun w(32);
-    EXPECT_EQ(ErrorText(*w.run, (folder / "missing" / "map.pud").string()), "File not found");
+    EXPECT_EQ(ErrorText(*w.run, (folder / "missing" / "map.pud").string()), "Invalid filename");
     const fs::path target = folder / "map.pud";
     WriteMapFile(*w.run, target.string());
     EXPECT_EQ(ReadFile(target.string()), MapFileBytes(*w.run));

@@ -70,10 +70,14 @@ TEST(MapFileSections, ComeInTheirOrderWithTheirLengthsAndNothingAfterTheLast) {
 
 TEST(MapFileSections, FixedSectionsHoldTheGameHeaderAndTheRecordsPlayerValues) {
     TWriterRun w(96);
-    w.settings.Controller[3] = 7;
+    w.settings.Controller[3] = 7;  // rescue, active
+    w.settings.Controller[4] = 6;  // rescue, passive
     w.settings.Race[2] = 1;
     w.settings.AI[2] = 25;
     w.settings.AI[8] = 26;
+    // An absent player (controller 3) keeps whatever race and strategy the record holds.
+    w.settings.Race[6] = 1;
+    w.settings.AI[6] = 1;
     w.settings.StartGold[1] = 70000;  // only the low 16 bits reach the map
     w.settings.StartLumber[8] = 1234;
     w.settings.StartOil[4] = 0;
@@ -82,10 +86,10 @@ TEST(MapFileSections, FixedSectionsHoldTheGameHeaderAndTheRecordsPlayerValues) {
     const std::vector<uint8_t> type = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', 0, 0, 0x0A, 0xFF, 0x02, 0x0D, 0xE7, 0xAA};
     EXPECT_EQ(Find(sections, "TYPE")->data, type);
     EXPECT_EQ(Find(sections, "VER ")->data, (std::vector<uint8_t>{0x11, 0x00}));
-    EXPECT_EQ(Find(sections, "OWNR")->data, (std::vector<uint8_t>{5, 4, 7, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2}));
+    EXPECT_EQ(Find(sections, "OWNR")->data, (std::vector<uint8_t>{5, 4, 7, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2}));
     EXPECT_EQ(Find(sections, "DIM ")->data, (std::vector<uint8_t>{96, 0, 96, 0}));
-    EXPECT_EQ(Find(sections, "SIDE")->data, (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
-    EXPECT_EQ(Find(sections, "AIPL")->data, (std::vector<uint8_t>{0, 25, 0, 0, 0, 0, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Find(sections, "SIDE")->data, (std::vector<uint8_t>{0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(Find(sections, "AIPL")->data, (std::vector<uint8_t>{0, 25, 0, 0, 0, 1, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     const auto& gold = Find(sections, "SGLD")->data;
     EXPECT_EQ(Word(gold, 0), 70000 & 0xFFFF);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -6,6 +7,7 @@
 #include <stdexcept>
 
 #include "SilentDriver.h"
+#include "generation/GenerateMapRoad.h"
 #include "mapfile/GameUnits.h"
 #include "mapfile/MapModelFromRun.h"
 #include "mapfile/MapReader.h"
@@ -13,6 +15,8 @@
 #include "mapfile/Minimap.h"
 #include "mapfile/MinimapPalette.h"
 #include "mapfile/TileTerrain.h"
+#include "mapfile/UnitDataTables.h"
+#include "settings/ConfigFile.h"
 
 namespace terrivox {
 namespace {
@@ -156,6 +160,45 @@ TEST(MinimapTest, DrawsUnitsWithTheirFootprintInTheirOwnersColour) {
     }
 }
 
+// White units on snow would vanish: from scale 2 every footprint of four pixels a side or more
+// has a rim at half the unit's brightness, a pixel wide per four of scale; smaller ones keep
+// their colour whole.
+TEST(MinimapTest, RimsUnitsSoTheyShowOnGroundOfTheirOwnColour) {
+    const struct {
+        uint8_t type;
+        int scale;
+        bool rim;
+    } cases[] = {{2, 1, false}, {2, 2, false}, {2, 4, true}, {58, 1, false}, {58, 2, true}, {74, 1, false},
+                 {74, 3, true}, {kOilPatch, 2, true}, {60, 8, true}, {2, 12, true}};
+    for (const auto& c : cases) {
+        TMapModel m = Filled(6, 6, 0x50, TEra::Winter);
+        m.Units.push_back({1, 1, c.type, 6, 0});  // White
+        const TRgbaImage image = RenderMinimap(m, c.scale);
+        const TRgb fill = c.type == kOilPatch ? kOilPatchColour : PlayerColour(6);
+        const int side = UnitFootprint(c.type) * c.scale, x0 = c.scale, y0 = c.scale;
+        const int width = std::max(1, c.scale / 4);
+        for (int py = 0; py < 6 * c.scale; ++py)
+            for (int px = 0; px < 6 * c.scale; ++px) {
+                const int dx = px - x0, dy = py - y0;
+                const bool inside = dx >= 0 && dy >= 0 && dx < side && dy < side;
+                const bool edge = inside && std::min(std::min(dx, dy), std::min(side - 1 - dx, side - 1 - dy)) < width;
+                const TRgb want = !inside              ? Colour(TTerrain::LightGround, TEra::Winter)
+                                  : edge && c.rim ? UnitRimColour(fill)
+                                                  : fill;
+                EXPECT_EQ(image.At(px, py), want) << int(c.type) << " scale " << c.scale << " at " << px << "," << py;
+            }
+    }
+    EXPECT_EQ(UnitRimColour(PlayerColour(6)), (TRgb{114, 114, 114}));
+}
+
+// The preview's footprints are the sizes the map file's unit data gives the game (types the
+// game leaves empty have size 0 there and are drawn as one cell).
+TEST(MinimapTest, TakesFootprintsFromTheGamesUnitSizes) {
+    for (int type = 0; type < kGameUnitTypes; ++type)
+        EXPECT_EQ(UnitFootprint(uint8_t(type)), std::max<int>(1, int(kUnitSize[std::size_t(type)]))) << type;
+    EXPECT_EQ(UnitFootprint(200), 1);
+}
+
 TEST(MinimapTest, UsesTheEightPlayerColoursAndANeutralOne) {
     const TRgb expected[] = {{200, 0, 0},  {0, 64, 220},  {40, 184, 150},  {156, 72, 184},
                              {248, 136, 16}, {48, 48, 64}, {228, 228, 228}, {252, 248, 60}};
@@ -199,6 +242,20 @@ TEST(MinimapTest, FramesStartLocationsSoTheyStandOut) {
             EXPECT_EQ(image.At(px, py), want) << px << "," << py;
         }
     EXPECT_EQ(image.At(26, 26), PlayerColour(1));  // the rest of the town hall
+}
+
+// Two starts side by side: each frame covers the other's cell, yet both cells keep their
+// player's colour.
+TEST(MinimapTest, KeepsAdjacentStartLocationsVisible) {
+    TMapModel m = Filled(8, 8, 0x50);
+    m.Units.push_back({3, 3, kHumanStart, 1, 0});
+    m.Units.push_back({4, 3, kOrcStart, 4, 0});
+    for (int scale : {1, 4}) {
+        const TRgbaImage image = RenderMinimap(m, scale);
+        EXPECT_EQ(image.At(3 * scale, 3 * scale), PlayerColour(1)) << scale;
+        EXPECT_EQ(image.At(4 * scale, 3 * scale), PlayerColour(4)) << scale;
+        EXPECT_EQ(image.At(2 * scale, 3 * scale), kStartFrameOuter) << scale;
+    }
 }
 
 TEST(MinimapTest, ClipsUnitsAndFramesAtTheMapEdge) {
@@ -329,6 +386,61 @@ TEST(MinimapTest, RendersEveryTileOfTheRealAndReferenceMaps) {
         }
     }
     if (rendered == 0) GTEST_SKIP() << "no shared maps";
+}
+
+// Generated maps of every size and climate, from the shipped four-player example: the
+// quarters the renderer reads from the tiles meet across every cell edge (coastlines and the
+// edges of forest and mountains run on without a break), no cell is blank, and every start
+// location shows its player's colour over whatever stands there.
+TEST(MinimapTest, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
+    const std::string example = std::string(TERRIVOX_SOURCE_DIR) + "/examples/four-players.vxp";
+    if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example configuration";
+    const auto out = std::filesystem::temp_directory_path() / ("terrivox-minimap-" + std::to_string(::getpid()) + ".pud");
+    int rendered = 0;
+    for (int size : {32, 64, 96, 128}) {
+        for (int climate = 0; climate <= 3; ++climate) {
+            TMapSettings settings{};
+            ReadConfigFile(settings, example);
+            settings.MapSize = size;
+            settings.Climate = climate;
+            TRandom random(uint32_t(size * 10 + climate));
+            testdriver::TSilentDriver driver;
+            TRoadOptions options;
+            options.Finished = [&](const TGenerationRun& run) {
+                const TMapModel m = MapModelFromRun(run);
+                ASSERT_EQ(m.Era, TEra(climate));
+                const std::string where = std::to_string(size) + " climate " + std::to_string(climate);
+                int breaks = 0;
+                for (int y = 0; y < m.Height; ++y)
+                    for (int x = 0; x < m.Width; ++x) {
+                        const TQuarters q = TileQuarters(m.Tile(x, y));
+                        for (TTerrain t : q) ASSERT_NE(t, TTerrain::Blank) << where << std::hex << " " << m.Tile(x, y);
+                        if (x + 1 < m.Width) {
+                            const TQuarters e = TileQuarters(m.Tile(x + 1, y));
+                            breaks += (q[1] != e[0]) + (q[3] != e[2]);
+                        }
+                        if (y + 1 < m.Height) {
+                            const TQuarters s = TileQuarters(m.Tile(x, y + 1));
+                            breaks += (q[2] != s[0]) + (q[3] != s[1]);
+                        }
+                    }
+                EXPECT_EQ(breaks, 0) << where;
+                const TRgbaImage image = RenderMinimap(m);
+                int starts = 0;
+                for (const TMapUnit& u : m.Units) {
+                    if (!IsStartLocation(u.Type)) continue;
+                    ++starts;
+                    EXPECT_EQ(image.At(u.X * kDefaultMinimapScale + 1, u.Y * kDefaultMinimapScale + 1), PlayerColour(u.Owner))
+                        << where << " player " << u.Owner + 1;
+                }
+                EXPECT_GT(starts, 0) << where;
+                ++rendered;
+            };
+            GenerateMapRoad(settings, random, driver, out.string(), options);
+        }
+    }
+    std::filesystem::remove(out);
+    EXPECT_GE(rendered, 12);  // a seed may leave a player unplaced, and then no map is written
 }
 
 }  // namespace

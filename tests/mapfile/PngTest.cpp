@@ -68,7 +68,7 @@ TEST(PngTest, FailsWithTheFileErrorTextAndKeepsWhatWasThere) {
         WritePng(Gradient(2, 2), (dir.path / "missing" / "map.png").string());
         ADD_FAILURE() << "wrote into a missing folder";
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_STREQ(e.what(), "Invalid filename");  // the folder is missing, not just the file
     }
     // A folder in the way: the rename fails, the folder stays, the temporary file goes.
     const fs::path folder = dir.path / "taken.png";

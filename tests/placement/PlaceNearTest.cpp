@@ -92,7 +92,9 @@ TEST_F(PlaceNearTest, ShipsNeedWaterAndLandUnitsLandUnlessPhysicsIsReversed) {
         int type;
         bool onLand;
     };
-    const Case cases[] = {{false, 0, true}, {false, 30, false}, {true, 0, false}, {true, 30, true}};
+    // Aircraft take the land units' test, swapped with it.
+    const Case cases[] = {{false, 0, true}, {false, 30, false}, {false, 40, true},
+                          {true, 0, false}, {true, 30, true},   {true, 40, false}};
     for (const Case& c : cases) {
         settings.ReverseLandAndWaterProperties = c.reverse;
         std::fill(run->MarkMap.begin(), run->MarkMap.end(), uint8_t{0});

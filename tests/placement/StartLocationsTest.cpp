@@ -62,18 +62,23 @@ TEST_F(StartLocations, TheRandomMethodStartsUpLeftOfARandomBuildableCellAndPaysT
 TEST_F(StartLocations, TheGoldBonusIsCappedAt65000AndSkippedFromSixHundredThousand) {
     struct Case {
         int32_t gold, lowest, highest;
+        bool bonusDrawn;
     };
-    const Case cases[] = {{0, 1000, 5999}, {62000, 63000, 65000}, {64500, 65000, 65000}, {599999, 65000, 65000},
-                          {600000, 65000, 65000}, {-10000, -9000, -4001}};
+    const Case cases[] = {{0, 1000, 5999, true},         {62000, 63000, 65000, true}, {64500, 65000, 65000, true},
+                          {599999, 65000, 65000, true},  {600000, 65000, 65000, false},
+                          {700000, 65000, 65000, false}, {-10000, -9000, -4001, true}};
     for (const Case& c : cases) {
         Fill(kBuildableLand);
         run->MarkMap.fill(0);
         settings.UnitListLength = 0;
         SetPlayers(1);
         settings.StartGold[1] = c.gold;
+        const uint64_t before = random.Draws();
         ASSERT_TRUE(PlaceStartsAtRandom(*run));
         EXPECT_GE(settings.StartGold[1], c.lowest) << c.gold;
         EXPECT_LE(settings.StartGold[1], c.highest) << c.gold;
+        // The spot on all-land terrain takes one try (two draws); the bonus draws one more.
+        EXPECT_EQ(random.Draws() - before, c.bonusDrawn ? 3u : 2u) << c.gold;
     }
 }
 
@@ -100,6 +105,66 @@ TEST_F(StartLocations, AStartCutOffFromTheMinesByWaterGetsTheBonus) {
     EXPECT_GE(run->StartLocations[1].col, 19);
     EXPECT_GE(settings.StartGold[1], 1100);
     EXPECT_LE(settings.StartGold[1], 6099);
+}
+
+TEST_F(StartLocations, RandomTriesSkipTheEdgeRowsAndColumnsThenTheScanRunsColumnByColumn) {
+    // Buildable land only on row 1 and column 1, where no random try can land: every try
+    // misses, and the column-first scan reaches (20, 1) before (1, 20).
+    FillRect(18, 1, 23, 3, 0x500);
+    FillRect(1, 18, 3, 23, 0x500);
+    run->Tile(20, 1) = kBuildableLand;
+    run->Tile(1, 20) = kBuildableLand;
+    SetPlayers(1);
+    ASSERT_TRUE(PlaceStartsAtRandom(*run));
+    EXPECT_LE(run->StartLocations[1].col, 3);
+    EXPECT_GE(run->StartLocations[1].row, 18);
+    EXPECT_EQ(random.Draws(), 2u * 32 * 32 + 1);  // W × W tries, then the bonus (no mine at all)
+}
+
+TEST_F(StartLocations, UnderReversePhysicsTheRandomSpotIsStillBuildableLandAndTheStartGoesOnWater) {
+    for (const bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse);
+        SetUp();
+        FillRect(9, 9, 11, 11, 0x500);
+        run->Tile(10, 10) = kBuildableLand;  // the only buildable cell, amid open water
+        settings.ReverseLandAndWaterProperties = reverse;
+        SetPlayers(1);
+        ASSERT_TRUE(PlaceStartsAtRandom(*run));
+        const TStartLocation at = run->StartLocations[1];
+        if (reverse) {
+            // Searched from (10, 10) with the water test: the first candidate off the island.
+            EXPECT_EQ(at.row, 12);
+            EXPECT_EQ(at.col, 9);
+        } else {
+            EXPECT_EQ(at.row, 9);
+            EXPECT_EQ(at.col, 9);
+        }
+    }
+}
+
+TEST_F(StartLocations, TheMineMethodScansFromARandomRowWrapsAroundAndSkipsClaimedMines) {
+    // Mine A covers rows 5..7, mine B rows 20..22. Player 1 takes the first mine cell at or
+    // after its random row, wrapping to the top; player 2 is left the other mine.
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        SetUp();
+        random.SetSeed(seed);
+        Fill(kBuildableLand);
+        ASSERT_TRUE(AddUnit(*run, 5, 5, kOwnerNeutral, kTypeGoldMine, 3));
+        ASSERT_TRUE(AddUnit(*run, 20, 20, kOwnerNeutral, kTypeGoldMine, 3));
+        SetPlayers(2);
+        TRandom expect = random;
+        const int r0 = expect.RandInt(32 - 1) + 1;
+        const bool firstTakesB = r0 >= 8 && r0 <= 22;
+        const uint64_t before = random.Draws();
+        ASSERT_TRUE(PlaceStartsAtMines(*run));
+        EXPECT_EQ(run->MineClaim(6, 6), firstTakesB ? 2 : 1);
+        EXPECT_EQ(run->MineClaim(21, 21), firstTakesB ? 1 : 2);
+        EXPECT_EQ(run->MineClaim(8, 6), 0);  // only mine cells are claimed
+        const TStartLocation p1 = run->StartLocations[1];
+        EXPECT_LE(std::abs(p1.row - (firstTakesB ? 21 : 6)), 8);
+        EXPECT_EQ(random.Draws() - before, 2u);
+    }
 }
 
 TEST_F(StartLocations, FewerMinesRequestedThanPlayersTakesTheRandomMethod) {

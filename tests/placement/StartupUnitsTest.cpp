@@ -94,24 +94,30 @@ protected:
         settings.UnitGoldCost[58] = 120;
         settings.UnitLumberCost[58] = 80;
         settings.UnitOilCost[58] = 3;
+        settings.UnitGoldCost[59] = 40;  // the Great Hall
+        settings.UnitLumberCost[59] = 20;
+        settings.UnitOilCost[59] = 0;
     }
 };
 
 TEST_F(Compensation, AddsTenTimesTheUnplacedUnitsCostsOnlyWhenTheSwitchIsOn) {
     struct Case {
         bool on;
+        int race;
         int32_t gold, lumber, oil;
         int32_t expectGold, expectLumber, expectOil;
     };
     const Case cases[] = {
-        {true, 1000, 500, 0, 2200, 1300, 30},
-        {false, 1000, 500, 0, 1000, 500, 0},
-        {true, 64000, 70000, 80000, 65000, 65000, 65000},
-        {false, 64000, 70000, 80000, 64000, 70000, 80000},
+        {true, 0, 1000, 500, 0, 2200, 1300, 30},
+        {true, 1, 1000, 500, 7, 1400, 700, 7},
+        {false, 0, 1000, 500, 0, 1000, 500, 0},
+        {true, 0, 64000, 70000, 80000, 65000, 65000, 65000},
+        {false, 0, 64000, 70000, 80000, 64000, 70000, 80000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "switch " << c.on << " gold " << c.gold);
+        SCOPED_TRACE(::testing::Message() << "switch " << c.on << " race " << c.race << " gold " << c.gold);
         settings.UnitListLength = 0;
+        run->Players.GenRace[1] = static_cast<uint8_t>(c.race);
         driver.compensate = c.on;
         settings.StartGold[1] = c.gold;
         settings.StartLumber[1] = c.lumber;
@@ -132,6 +138,25 @@ TEST_F(Compensation, TheSwitchAlsoCapsPlayersWithNothingOwed) {
     PlaceStartupUnits(*run);
     EXPECT_EQ(settings.StartGold[5], 65000);
     EXPECT_EQ(settings.StartOil[5], 100);
+}
+
+TEST_F(Compensation, AnUnplacedShipIsPaidBackAtItsOwnSettingsCosts) {
+    // Destroyers are game types 30 and 31, settings units 23 and 24.
+    settings.UnitGoldCost[23] = 70;
+    settings.UnitLumberCost[23] = 35;
+    settings.UnitOilCost[23] = 70;
+    settings.UnitGoldCost[24] = 90;
+    driver.compensate = true;
+    Fill(0x80);  // no water for the ship
+    for (const int race : {0, 1}) {
+        SCOPED_TRACE(race);
+        run->Players.GenRace[1] = static_cast<uint8_t>(race);
+        settings.StartGold[1] = settings.StartLumber[1] = settings.StartOil[1] = 0;
+        PlaceIslandStartupUnits(*run);
+        EXPECT_EQ(settings.StartGold[1], race ? 900 : 700);
+        EXPECT_EQ(settings.StartLumber[1], race ? 0 : 350);
+        EXPECT_EQ(settings.StartOil[1], race ? 0 : 700);
+    }
 }
 
 TEST_F(Compensation, LandSumsWrapAtSixteenBitsWhileIslandSumsDoNot) {

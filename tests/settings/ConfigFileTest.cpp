@@ -121,7 +121,9 @@ TEST(ConfigFile, MissingOrMisnamedFilesGiveTheirTexts) {
     EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "plain/inside.vxp"); }), "Invalid filename");
     EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder.Path().string()); }), "File access denied");
     EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "plain/inside.vxp"); }), "Invalid filename");
-    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "absent/inside.vxp"); }), "File not found");
+    // A missing folder is a bad path, not a missing file.
+    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "absent/inside.vxp"); }), "Invalid filename");
+    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "absent/inside.vxp"); }), "Invalid filename");
     EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder.Path().string()); }), "File access denied");
 }
 

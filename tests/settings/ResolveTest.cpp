@@ -346,6 +346,10 @@ TEST(ResolveRandomSettings, DrawsInTheOrderOfItsSteps) {
     s.MapSize = 0;
     s.Climate = kClimateRandom;
     s.RandomRivers = 1;
+    s.RandomForest = 1;
+    s.RandomBuildableLand = 1;
+    s.RandomMountains = 1;
+    s.RandomLakes = 1;
     s.RandomLandWater = 1;
     s.Race[8] = kRaceRandom;
     s.Controller[2] = ControllerRescueRandom;
@@ -366,7 +370,8 @@ TEST(ResolveRandomSettings, DrawsInTheOrderOfItsSteps) {
 
     const std::vector<int32_t> counts = {
         4, 3,               // map size, climate
-        101, 101,           // land water, then rivers
+        101, 101, 101,      // land water, lakes, mountains,
+        101, 101, 101,      // buildable land, forest, rivers
         2, 2, 4,            // race 8, rescue controller 2, strategy 5
         21, 7,              // gold mines (0..20), oil patches (0..6)
         256, 256,           // gold and oil amounts
@@ -387,23 +392,88 @@ TEST(ResolveRandomSettings, DrawsInTheOrderOfItsSteps) {
     EXPECT_EQ(v.MapSize, 32 * (values[0] + 1));
     EXPECT_EQ(v.Climate, values[1]);
     EXPECT_EQ(v.LandWater, values[2]);
-    EXPECT_EQ(v.Rivers, values[3]);
-    EXPECT_EQ(v.Race[8], values[4]);
-    EXPECT_EQ(v.Controller[2], 6 + values[5]);
+    EXPECT_EQ(v.Lakes, values[3]);
+    EXPECT_EQ(v.Mountains, values[4]);
+    EXPECT_EQ(v.BuildableLand, values[5]);
+    EXPECT_EQ(v.Forest, values[6]);
+    EXPECT_EQ(v.Rivers, values[7]);
+    EXPECT_EQ(v.Race[8], values[8]);
+    EXPECT_EQ(v.Controller[2], 6 + values[9]);
     const uint8_t strategies[4] = {0, 1, 25, 26};
-    EXPECT_EQ(v.AI[5], strategies[values[6]]);
-    EXPECT_EQ(v.ResGoldMine, values[7]);
-    EXPECT_EQ(v.ResOilPat, values[8]);
-    EXPECT_EQ(v.ResGoldAmt, std::max(1, values[9]));
-    EXPECT_EQ(v.ResOilAmt, std::max(1, values[10]));
-    EXPECT_EQ(v.Diff[1], values[11] + 1);
-    EXPECT_EQ(v.UpgradeStepCost[52], values[12]);
-    EXPECT_EQ(v.UpgradeOilCost[3], values[13]);
-    EXPECT_EQ(v.StartGold[8], values[14]);
-    EXPECT_EQ(v.StartOil[1], values[15]);
-    EXPECT_EQ(v.UnitVisibleRange[40], values[16]);
-    EXPECT_EQ(v.UnitPiercingDamage[79], values[17]);
-    EXPECT_EQ(v.UnitArmor[1], values[18]);
+    EXPECT_EQ(v.AI[5], strategies[values[10]]);
+    EXPECT_EQ(v.ResGoldMine, values[11]);
+    EXPECT_EQ(v.ResOilPat, values[12]);
+    EXPECT_EQ(v.ResGoldAmt, std::max(1, values[13]));
+    EXPECT_EQ(v.ResOilAmt, std::max(1, values[14]));
+    EXPECT_EQ(v.Diff[1], values[15] + 1);
+    EXPECT_EQ(v.UpgradeStepCost[52], values[16]);
+    EXPECT_EQ(v.UpgradeOilCost[3], values[17]);
+    EXPECT_EQ(v.StartGold[8], values[18]);
+    EXPECT_EQ(v.StartOil[1], values[19]);
+    EXPECT_EQ(v.UnitVisibleRange[40], values[20]);
+    EXPECT_EQ(v.UnitPiercingDamage[79], values[21]);
+    EXPECT_EQ(v.UnitArmor[1], values[22]);
+}
+
+// With the Ranged method at extremity 100 a Vary call draws once, with the count
+// min(center, high - center) + 1, so the count shows which center and bound a step uses. Each
+// current value is chosen so that using it as the center, or another bound, changes the count.
+TEST(ResolveRandomSettings, VariesEachStepAroundItsOwnCenterAndBound) {
+    struct Case {
+        const char* name;
+        void (*mark)(TMapSettings&);
+        int32_t (*value)(const TMapSettings&);
+        int32_t count;
+        bool atLeastOne = false;  // a mine or patch holds at least 1
+    };
+    const Case cases[] = {
+        {"LandWater around 20", [](TMapSettings& s) { s.RandomLandWater = 1, s.LandWater = 95; },
+         [](const TMapSettings& s) { return int32_t(s.LandWater); }, 21},
+        {"Lakes around 30", [](TMapSettings& s) { s.RandomLakes = 1, s.Lakes = 95; },
+         [](const TMapSettings& s) { return int32_t(s.Lakes); }, 31},
+        {"Mountains around 20", [](TMapSettings& s) { s.RandomMountains = 1, s.Mountains = 95; },
+         [](const TMapSettings& s) { return int32_t(s.Mountains); }, 21},
+        {"BuildableLand around 80", [](TMapSettings& s) { s.RandomBuildableLand = 1, s.BuildableLand = 95; },
+         [](const TMapSettings& s) { return int32_t(s.BuildableLand); }, 21},
+        {"Forest around 40", [](TMapSettings& s) { s.RandomForest = 1, s.Forest = 95; },
+         [](const TMapSettings& s) { return int32_t(s.Forest); }, 41},
+        {"Rivers around 30", [](TMapSettings& s) { s.RandomRivers = 1, s.Rivers = 95; },
+         [](const TMapSettings& s) { return int32_t(s.Rivers); }, 31},
+        {"gold mines 0..20 around the player count",
+         [](TMapSettings& s) { s.ResRanGoldMine = 1, s.ResGoldMine = 15, s.NumberOfPlayers = 5; },
+         [](const TMapSettings& s) { return int32_t(s.ResGoldMine); }, 6},
+        {"oil patches up to the count set",
+         [](TMapSettings& s) { s.ResRanOilPat = 1, s.ResOilPat = 6, s.NumberOfPlayers = 5; },
+         [](const TMapSettings& s) { return int32_t(s.ResOilPat); }, 2},
+        {"gold amount 0..255 around 100", [](TMapSettings& s) { s.RandomResGoldAmt = 1, s.ResGoldAmt = 250; },
+         [](const TMapSettings& s) { return s.ResGoldAmt; }, 101, true},
+        {"upgrade cost 0..255 around its current value",
+         [](TMapSettings& s) { s.RandomUpgradeGoldCost[5] = 1, s.UpgradeGoldCost[5] = 200; },
+         [](const TMapSettings& s) { return s.UpgradeGoldCost[5]; }, 56},
+        {"start resource around 1000, not its current value",
+         [](TMapSettings& s) { s.RandomStartLumber[3] = 1, s.StartLumber[3] = 5000; },
+         [](const TMapSettings& s) { return s.StartLumber[3]; }, 1001},
+        {"hit points bounded by 9 like every statistic",
+         [](TMapSettings& s) { s.RandomUnitHitPoints[41] = 1, s.UnitHitPoints[41] = 5; },
+         [](const TMapSettings& s) { return s.UnitHitPoints[41]; }, 5},
+        {"armor around its current value",
+         [](TMapSettings& s) { s.RandomUnitArmor[1] = 1, s.UnitArmor[1] = 2; },
+         [](const TMapSettings& s) { return int32_t(s.UnitArmor[1]); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMapSettings s = FirstRun();
+        s.RandomMethod = RangedMethod;
+        s.RandomExtremity = 100;
+        c.mark(s);
+        for (uint32_t seed = 0; seed < 40; ++seed) {
+            TRandom replay(seed);
+            const int32_t drawn = replay.RandInt(c.count);
+            const Resolved r = Resolve(s, seed);
+            ASSERT_EQ(r.random.Draws(), 1u);
+            ASSERT_EQ(c.value(r.settings), c.atLeastOne ? std::max(1, drawn) : drawn) << seed;
+        }
+    }
 }
 
 }  // namespace
