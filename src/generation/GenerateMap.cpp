@@ -11,10 +11,10 @@
 // placement changed stays), Ignore writes the map with the players that were placed. Without
 // warnings no map is written and nothing is asked.
 //
-// Two working values are set at the start of every attempt although the old generator set them
-// only in some layouts: HalfWidth, which the shallow-water and swamp patches use, and the count
-// the lake loop starts from (set by the lake loop itself). Without that, both would hold whatever
-// an earlier stage or an earlier run left behind.
+// Two working values are set in every layout: HalfWidth at the start of every attempt, which
+// the shallow-water and swamp patches use, and the count the lake loop starts from (set by the
+// lake loop itself). Without that, both would hold whatever an earlier stage or an earlier run
+// left behind.
 #include "generation/GenerateMap.h"
 
 #include "generation/Coastline.h"

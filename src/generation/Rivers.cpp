@@ -8,8 +8,8 @@
 // Rivers cut water (0) into the raw land and water, whatever lies there, so they can split
 // islands and join seas. With "Enable Multiple Rivers" every river starts three percent wide and
 // there are Rivers div 5 of them; otherwise one river is Rivers div 2 percent wide. A later river
-// starts from the width the previous one ended with and turns it into cells once more, as the
-// generator always did: the percent-to-cells step is applied to a width already in cells, so
+// starts from the width the previous one ended with and turns it into cells once more (kept so
+// that every seed gives the same rivers): the percent-to-cells step is applied to a width already in cells, so
 // later rivers start thin (never below 3).
 //
 // Ranges raise mountains (0x80) on coast (0x30) after the coastline pass, and only on coast cells

@@ -11,7 +11,7 @@ public:
     explicit TRandom(uint32_t seed = 0) : seed_(seed) {}
 
     // A uniform integer in 0..n-1, and 0 when n is 0 or 1. Every call advances the seed, whatever
-    // n is; a negative n is read as a large unsigned count, as the generator always did.
+    // n is; a negative n is read as a large unsigned count, which every seed's maps rely on.
     int32_t RandInt(int32_t n) {
         seed_ = seed_ * 134775813u + 1u;
         ++draws_;
