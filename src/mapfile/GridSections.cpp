@@ -10,16 +10,6 @@
 namespace terrivox {
 namespace {
 
-uint8_t TileHighByte(uint16_t t) {
-    if (t > 0x6FF) return 7;
-    if (t > 0x5FF) return 6;
-    if (t > 0x4FF) return 5;
-    if (t > 0x3FF) return 4;
-    if (t > 0x2FF) return 3;
-    if (t > 0x1FF) return 2;
-    return 0;
-}
-
 // How the game's region map marks a cell: open to ships, to land units, or to neither.
 uint8_t RegionKindByte(uint16_t t) {
     switch (TileKind(t).kind) {
@@ -35,19 +25,23 @@ uint32_t Cells(const TGenerationRun& run) { return static_cast<uint32_t>(run.W()
 
 }  // namespace
 
+uint16_t FileTileWord(uint16_t t, bool blankMap) {
+    if (blankMap) return 0x0001;
+    uint16_t high = 0;
+    if (t > 0x6FF) high = 7;
+    else if (t > 0x5FF) high = 6;
+    else if (t > 0x4FF) high = 5;
+    else if (t > 0x3FF) high = 4;
+    else if (t > 0x2FF) high = 3;
+    else if (t > 0x1FF) high = 2;
+    return static_cast<uint16_t>((high << 8) | (t & 0xFF));
+}
+
 void WriteTileSection(TMapOutput& out, const TGenerationRun& run) {
     out.PutSectionHeader("MTXM", 2 * Cells(run));
     const int W = run.W();
     for (int r = 1; r <= W; ++r) {
-        for (int q = 1; q <= W; ++q) {
-            if (run.Settings.BlankMap) {
-                out.PutWord(0x0001);
-            } else {
-                const uint16_t t = run.Tile(r, q);
-                out.PutBytes(static_cast<uint8_t>(t & 0xFF));
-                out.PutBytes(TileHighByte(t));
-            }
-        }
+        for (int q = 1; q <= W; ++q) out.PutWord(FileTileWord(run.Tile(r, q), run.Settings.BlankMap != 0));
     }
 }
 

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "mapfile/MapSections.h"
+
 namespace terrivox {
 
 namespace {
-
-// The file's tile word for a grid value: a "Black Map" holds 0x0001 everywhere, and the
-// family byte is clamped as the writer clamps it.
-uint16_t FileTile(uint16_t t, bool blank) {
-    if (blank) return 0x0001;
-    uint16_t high = 0;
-    if (t > 0x6FF) high = 7;
-    else if (t > 0x5FF) high = 6;
-    else if (t > 0x4FF) high = 5;
-    else if (t > 0x3FF) high = 4;
-    else if (t > 0x2FF) high = 3;
-    else if (t > 0x1FF) high = 2;
-    return static_cast<uint16_t>((high << 8) | (t & 0xFF));
-}
 
 uint16_t LittleWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -51,7 +39,7 @@ TMapModel MapModelFromRun(const TGenerationRun& run) {
     for (int r = 1; r <= w; ++r) {
         for (int q = 1; q <= w; ++q) {
             const std::size_t i = std::size_t(r - 1) * w + (q - 1);
-            map.Tiles[i] = FileTile(run.Tile(r, q), s.BlankMap != 0);
+            map.Tiles[i] = FileTileWord(run.Tile(r, q), s.BlankMap != 0);
             map.Movement[i] = run.Move(r, q);
         }
     }

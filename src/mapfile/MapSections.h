@@ -27,6 +27,9 @@ void WriteStartResourceSections(TMapOutput& out, const TMapSettings& s);
 void WriteStrategySection(TMapOutput& out, const TMapSettings& s);
 // "MTXM", "SQM ", "OILM", "REGM".
 void WriteTileSection(TMapOutput& out, const TGenerationRun& run);
+// The tile section's word for a grid value: the family byte clamped to the game's families,
+// or 0x0001 everywhere on a "Black Map".
+uint16_t FileTileWord(uint16_t tile, bool blankMap);
 void WriteMoveSection(TMapOutput& out, const TGenerationRun& run);
 void WriteOilSection(TMapOutput& out, const TGenerationRun& run);
 void WriteRegionSection(TMapOutput& out, const TGenerationRun& run);
