@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
-#include "settings/ScratchFolder.h"
+#include "common/ScratchFolder.h"
 
 namespace terrivox {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using testkit::ReadBytes;
+using testkit::ScratchFolder;
+using testkit::WriteBytes;
 
 struct RunResult {
     int status;
@@ -48,8 +49,7 @@ RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& a
 std::string ImageOf(const TMapSettings& s) { return std::string(reinterpret_cast<const char*>(&s), sizeof s); }
 
 TMapSettings FirstRun() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     return s;
 }
 

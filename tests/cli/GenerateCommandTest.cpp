@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
-#include "settings/ScratchFolder.h"
+#include "common/ScratchFolder.h"
 
 namespace terrivox {
 namespace {
 
 namespace fs = std::filesystem;
-using terrivox::testing::ScratchFolder;
+using terrivox::testkit::ScratchFolder;
 
 std::string ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -43,8 +44,7 @@ TCliRun Generate(const ScratchFolder& dir, const std::string& args) {
 }
 
 TMapSettings FourPlayers() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     s.MapSize = 64;
     s.LandWater = 60;
     s.BuildableLand = 80;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "SilentDriver.h"
+#include "common/SilentDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::brushtest {
 
-using TQuietDriver = terrivox::testdriver::TSilentDriver;
+using TQuietDriver = terrivox::testkit::TSilentDriver;
 
 struct TBrushRun {
     explicit TBrushRun(int mapSize, uint32_t seed = 12345) : random(seed) {

@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "PipelineFixture.h"
 #include "generation/CheckRecord.h"
 #include "generation/GenerateMapRoad.h"
 #include "settings/Defaults.h"
-#include "settings/ScratchFolder.h"
+#include "common/ScratchFolder.h"
 
 namespace terrivox {
 namespace {
 
 namespace fs = std::filesystem;
 using pipelinetest::TRecordingDriver;
-using terrivox::testing::ScratchFolder;
+using terrivox::testkit::ScratchFolder;
 
 std::vector<uint8_t> ReadBytes(const std::string& p) {
     std::ifstream in(p, std::ios::binary);
@@ -30,8 +31,7 @@ std::vector<uint8_t> ReadBytes(const std::string& p) {
 
 // First-run settings with four players on land and water, with every land feature.
 TMapSettings FourPlayers(int w = 64) {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     s.MapSize = w;
     s.LandWater = 60;
     s.BuildableLand = 80;

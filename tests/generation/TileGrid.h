@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "SilentDriver.h"
+#include "common/SilentDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::tilegrid {
 
-using TSilentDriver = terrivox::testdriver::TSilentDriver;
+using TSilentDriver = terrivox::testkit::TSilentDriver;
 
 // Characters used by the pictures unless a test gives its own legend.
 inline const std::map<char, uint16_t>& FinishedLegend() {

@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "SilentDriver.h"
+#include "common/SilentDriver.h"
 #include "generation/GenerateMapRoad.h"
 #include "mapfile/GameUnits.h"
 #include "mapfile/MapModelFromRun.h"
@@ -281,7 +281,7 @@ TEST(MinimapTest, RefusesScalesOutsideItsRange) {
     EXPECT_THROW(RenderMinimap(broken, 1), std::invalid_argument);
 }
 
-using TQuietDriver = terrivox::testdriver::TSilentDriver;
+using TQuietDriver = terrivox::testkit::TSilentDriver;
 
 struct TRunFixture {
     TMapSettings settings{};
@@ -404,7 +404,7 @@ TEST(MinimapTest, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
             settings.MapSize = size;
             settings.Climate = climate;
             TRandom random(uint32_t(size * 10 + climate));
-            testdriver::TSilentDriver driver;
+            testkit::TSilentDriver driver;
             TRoadOptions options;
             options.Finished = [&](const TGenerationRun& run) {
                 const TMapModel m = MapModelFromRun(run);

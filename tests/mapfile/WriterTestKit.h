@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "SilentDriver.h"
+#include "common/SilentDriver.h"
 #include "generation/GenerationRun.h"
 #include "settings/Defaults.h"
 
 namespace terrivox::writertest {
 
-using TSilentDriver = terrivox::testdriver::TSilentDriver;
+using TSilentDriver = terrivox::testkit::TSilentDriver;
 
 // The first-run settings at width W; the grids hold whatever the test puts there.
 struct TWriterRun {

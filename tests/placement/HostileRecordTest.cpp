@@ -3,7 +3,7 @@
 #include "PlacementFixture.h"
 #include "placement/PlaceUnits.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 // The most a record can ask for: 127 mines, 127 patches, eight players at any level.
@@ -63,4 +63,4 @@ TEST_F(HostileRecord, NoPlayersAndNegativeCountsPlaceNothingButTheEndMarker) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

@@ -5,7 +5,7 @@
 
 #include "PlacementFixture.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 std::vector<std::pair<int, int>> Spiral(int row, int col, int radius) {
@@ -130,4 +130,4 @@ TEST_F(PlaceNearTest, GivesUpWhenNoCandidateSuits) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

@@ -12,7 +12,7 @@
 #include "placement/PlaceNear.h"
 #include "placement/UnitList.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 
 class TTestDriver : public TRunDriver {
 public:
@@ -91,4 +91,4 @@ protected:
     }
 };
 
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

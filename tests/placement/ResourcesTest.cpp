@@ -4,7 +4,7 @@
 #include "placement/GoldMines.h"
 #include "placement/OilPatches.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 using Resources = PlacementTest;
@@ -159,4 +159,4 @@ TEST_F(Resources, MinesNeverOverlapAndStayOnTheMap) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

@@ -4,7 +4,7 @@
 #include "placement/PlaceUnits.h"
 #include "placement/StartLocations.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 using StartLocations = PlacementTest;
@@ -254,4 +254,4 @@ TEST_F(StartLocations, PlayerIslandsPutEveryStartOnItsIslandCentre) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

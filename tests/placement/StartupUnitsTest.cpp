@@ -4,7 +4,7 @@
 #include "placement/StartLocations.h"
 #include "placement/StartupUnits.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 class StartupUnits : public PlacementTest {
@@ -176,4 +176,4 @@ TEST_F(Compensation, LandSumsWrapAtSixteenBitsWhileIslandSumsDoNot) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

@@ -2,7 +2,7 @@
 
 #include "PlacementFixture.h"
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 namespace {
 
 using UnitList = PlacementTest;
@@ -72,4 +72,4 @@ TEST_F(UnitList, NeverGrowsPastItsBufferNorLeavesTheMap) {
 }
 
 }  // namespace
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "SilentDriver.h"
+#include "common/FirstRunRecord.h"
+#include "common/SilentDriver.h"
 #include "generation/GenerateMapRoad.h"
 #include "mapfile/MapReader.h"
 #include "settings/Defaults.h"
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 
 // The first-run settings with four players: one human, three computers.
 TMapSettings FirstRunFourPlayers() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     s.NumberOfPlayers = 4;
     s.HumanControlled = 1;
     s.Controller[3] = 4;
@@ -48,7 +48,7 @@ TEST_P(WholeMap, EveryPresentPlayerHasItsStartAndWorkerAndTheUnitSectionMatchesI
     const std::string path = (folder / "map.pud").string();
     TMapSettings settings = GetParam().settings();
     TRandom random(2026);
-    testdriver::TSilentDriver driver;  // warnings off: a map is written only with every player placed
+    testkit::TSilentDriver driver;  // warnings off: a map is written only with every player placed
     int written = 0;
     for (int run = 0; run < 12; ++run) {
         int unitListLength = -1;

@@ -8,16 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "common/FirstRunRecord.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
-#include "settings/ScratchFolder.h"
+#include "common/ScratchFolder.h"
 
 namespace terrivox {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using testkit::ReadBytes;
+using testkit::ScratchFolder;
+using testkit::WriteBytes;
 
 std::string ImageOf(const TMapSettings& s) { return std::string(reinterpret_cast<const char*>(&s), sizeof s); }
 
@@ -75,8 +76,7 @@ TEST(ConfigFile, SavingReplacesAnExistingFileAndKeepsItsPermissions) {
     const std::string path = folder / "old.vxp";
     WriteBytes(path, std::string(30000, 'o'));
     ::chmod(path.c_str(), 0640);
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     WriteConfigFile(s, path);
     EXPECT_EQ(ReadBytes(path), ImageOf(s));
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
@@ -105,8 +105,7 @@ TEST(ConfigFile, AShortFileFailsAndLeavesTheSettingsAlone) {
     ScratchFolder folder;
     for (std::size_t size : {0u, 1u, 19999u}) {
         WriteBytes(folder / "short.vxp", ImageOf(Patterned()).substr(0, size));
-        TMapSettings s = ZeroSettings();
-        ApplyFirstRunDefaults(s);
+        TMapSettings s = testkit::FirstRunRecord();
         const TMapSettings before = s;
         EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "short.vxp"); }), "Read beyond end of file") << size;
         EXPECT_EQ(ImageOf(s), ImageOf(before)) << size;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/UnitTypes.h"
@@ -15,8 +16,7 @@ namespace terrivox {
 namespace {
 
 TMapSettings FirstRun() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
@@ -13,8 +14,7 @@ namespace terrivox {
 namespace {
 
 TMapSettings FirstRun() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/Mayhem.h"
 #include "settings/Resolve.h"
@@ -72,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(ReferenceMaps, ResolveGolden, testing::ValuesIn(kGolden
 // The same pin without the reference files: the first-run record under Mayhem with eight
 // players (races random too, so eight draws more than the reference).
 TEST(ResolveGolden, FirstRunMayhemOverEightPlayersKeepsItsDrawSequence) {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     ApplyMayhemPreset(s);
     s.NumberOfPlayers = 8;
     s.HumanControlled = 1;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/Mayhem.h"
 #include "settings/Resolve.h"
@@ -14,8 +15,7 @@ namespace {
 
 // The first-run record: every value concrete, nothing marked Random.
 TMapSettings FirstRun() {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     s.NumberOfPlayers = 2;
     s.HumanControlled = 1;
     return s;

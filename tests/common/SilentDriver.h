@@ -6,7 +6,7 @@
 
 #include "generation/RunDriver.h"
 
-namespace terrivox::testdriver {
+namespace terrivox::testkit {
 
 class TSilentDriver : public TRunDriver {
 public:
@@ -18,4 +18,4 @@ public:
     bool Compensate() const override { return false; }
 };
 
-}  // namespace terrivox::testdriver
+}  // namespace terrivox::testkit

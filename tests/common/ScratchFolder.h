@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace terrivox::testing {
+namespace terrivox::testkit {
 
 class ScratchFolder {
 public:
@@ -55,4 +55,4 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace terrivox::testing
+}  // namespace terrivox::testkit
