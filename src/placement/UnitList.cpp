@@ -1,6 +1,7 @@
 // The unit list collects the placed units in the exact form of the map file's unit section, so
 // the writer copies it as it stands. MarkMap remembers which unit covers each cell; a start
 // location's cell stays free for the units after it, because its first worker must stand on it.
+// A footman (type 0) is marked 255, since 0 means a free cell.
 // AddUnit trusts its callers for the terrain, but it never lets a footprint leave the map or
 // the list outgrow its buffer, whatever record the run was started from.
 #include "placement/UnitList.h"
@@ -48,8 +49,9 @@ bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int 
     PutWord(record + 6, data);
     length += kUnitRecordBytes;
 
+    const uint8_t mark = type == kTypeFootman ? kMarkFootman : static_cast<uint8_t>(type);
     for (int r = row; r <= row + last; ++r)
-        for (int q = column; q <= column + last; ++q) run.Mark(r, q) = static_cast<uint8_t>(type);
+        for (int q = column; q <= column + last; ++q) run.Mark(r, q) = mark;
 
     if ((type == kTypeHumanStart || type == kTypeOrcStart) && owner >= 0 && owner < kPlayers) {
         run.StartLocations[owner + 1] = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};

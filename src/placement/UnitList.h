@@ -16,6 +16,10 @@ constexpr int kTypeOilPatch = 93;
 constexpr int kTypeHumanStart = 94;
 constexpr int kTypeOrcStart = 95;
 constexpr int kTypeEndMarker = 255;
+constexpr int kTypeFootman = 0;
+// A footman's type is 0, which MarkMap also uses for a free cell: its footprint is marked with
+// this value instead, which no unit in a map has, so later units cannot stand on it.
+constexpr uint8_t kMarkFootman = 255;
 constexpr int kOwnerNeutral = 15;
 constexpr int kUnitRecordBytes = 8;
 constexpr int kEndMarkerBytes = 9;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FirstRunRecord.h"
 #include "PipelineFixture.h"
 #include "generation/GenerateMapRoad.h"
 #include "settings/Defaults.h"
@@ -36,8 +37,7 @@ struct ReferenceCase {
 };
 
 TMapSettings Build(const std::string& name) {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
+    TMapSettings s = testkit::FirstRunRecord();
     auto apply = [&](const std::vector<std::string>& assignments) {
         for (const std::string& a : assignments) ApplyFieldAssignment(s, a);
     };
@@ -106,8 +106,8 @@ TEST_P(ReferenceMap, ConfigurationBuiltHereIsTheSharedOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pinned, ReferenceMap,
-    ::testing::Values(ReferenceCase{"typical", 1, TUnplacedAnswer::Abort, 122046, 0xb0115b636a66f2e8ull},
-                      ReferenceCase{"mayhem", 12, TUnplacedAnswer::Ignore, 36510, 0x6b41ea2daac86173ull},
+    ::testing::Values(ReferenceCase{"typical", 1, TUnplacedAnswer::Abort, 122046, 0xff223b903df19643ull},
+                      ReferenceCase{"mayhem", 12, TUnplacedAnswer::Ignore, 36510, 0x445df54221efd6f9ull},
                       ReferenceCase{"islands", 29, TUnplacedAnswer::Abort, 122934, 0x6da0ec855530d3e6ull}),
     [](const auto& info) { return std::string(info.param.name); });
 
