@@ -9,23 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "generation/GenerateMapRoad.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "settings/Defaults.h"
 #include "settings/Mayhem.h"
 
 namespace {
 
 using namespace terrivox;
-
-class QuietDriver : public TRunDriver {
-public:
-    void SetProgress(int) override {}
-    void SetCaption(const std::string&) override {}
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Ignore; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return true; }
-    bool Compensate() const override { return true; }
-};
 
 enum class Kind { FirstRun, Land60, Mayhem };
 
@@ -57,13 +47,13 @@ TMapSettings Settings(Kind kind, int size) {
 void GenerateRun(benchmark::State& state, Kind kind) {
     TMapSettings settings = Settings(kind, int(state.range(0)));
     TRandom random(1);
-    QuietDriver driver;
-    auto path = std::filesystem::temp_directory_path() / ("terrivox-bench-" + std::to_string(getpid()) + ".pud");
+    TSilentObserver observer;
+    TFixedAnswer ignore(TUnplacedAnswer::Ignore);
+    const TRunOptions options{.ShowWarnings = true, .Compensate = true};
     for (auto _ : state) {
-        TRoadResult result = GenerateMapRoad(settings, random, driver, path.string());
+        TRoadResult result = GenerateMapRoad(settings, random, options, observer, ignore);
         benchmark::DoNotOptimize(result);
     }
-    std::filesystem::remove(path);
 }
 
 void BM_FirstRun(benchmark::State& state) { GenerateRun(state, Kind::FirstRun); }

@@ -1,60 +1,39 @@
 // Feeds arbitrary settings records through the whole Generate Map road: resolution, the check
 // of the resolved record, generation, placement and the map writer. A refused record must be a
-// clean error; any map that is written must be one the map reader accepts.
+// clean error; any map that is made must be one the map reader accepts. Nothing touches the
+// disk: the map stays in memory.
 //
 // Input: the 20000-byte record (shorter inputs padded with zeros, longer cut), then four bytes
 // of seed, then one byte of switches (bit 0 "Show Warnings", bit 1 "Compensate", bits 2-3 the
 // answer to the unplaced-players question).
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "generation/CheckRecord.h"
-#include "generation/GenerateMapRoad.h"
 #include "mapfile/MapReader.h"
-#include "settings/FileError.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "settings/MapSettings.h"
 
 namespace {
 
 using namespace terrivox;
 
-class FuzzDriver : public TRunDriver {
+class FuzzAnswerer : public TUnplacedAnswerer {
 public:
-    FuzzDriver(bool warnings, bool compensate, int answer)
-        : warnings_(warnings), compensate_(compensate), answer_(answer) {}
-    void SetProgress(int value) override {
-        if (value < 0 || value > 100) std::abort();
-    }
-    void SetCaption(const std::string&) override {}
+    explicit FuzzAnswerer(int answer) : answer_(answer) {}
     TUnplacedAnswer AskUnplacedPlayers(const std::string&) override {
         // Retry a few times at most, as a user would, then give up.
         if (answer_ == 1 && ++retries_ <= 3) return TUnplacedAnswer::Retry;
         return answer_ == 2 ? TUnplacedAnswer::Ignore : TUnplacedAnswer::Abort;
     }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return warnings_; }
-    bool Compensate() const override { return compensate_; }
 
 private:
-    bool warnings_, compensate_;
     int answer_;
     int retries_ = 0;
 };
-
-std::string MapPath() {
-    static const std::string path = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("terrivox-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        return (dir / "fuzz.pud").string();
-    }();
-    return path;
-}
 
 }  // namespace
 
@@ -68,25 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const TMapSettings before = settings;
     TRandom random(seed);
-    FuzzDriver driver(switches & 1, switches & 2, (switches >> 2) & 3);
-    const std::string path = MapPath();
-    std::filesystem::remove(path);
+    TRunOptions options;
+    options.ShowWarnings = switches & 1;
+    options.Compensate = switches & 2;
+    TSilentObserver observer;
+    FuzzAnswerer answerer((switches >> 2) & 3);
     try {
-        TRoadResult result = GenerateMapRoad(settings, random, driver, path);
+        TRoadResult result = GenerateMapRoad(settings, random, options, observer, answerer);
         if (result.Written()) {
-            TMapModel map = ReadMapFile(path);  // throws on a framing fault
+            // The road read its own bytes already; read them again as a file's would be.
+            TMapModel map = ParseMapFile(result.Bytes);
             if (int(map.Width) != result.MapSize) std::abort();
-        } else if (std::filesystem::exists(path)) {
-            std::abort();  // no map was to be written
+        } else if (!result.Bytes.empty()) {
+            std::abort();  // no map was to be made
         }
     } catch (const TRecordError&) {
-        if (std::filesystem::exists(path)) std::abort();
     } catch (const MapFormatError& e) {
-        std::fprintf(stderr, "written map refused by the reader: %s\n", e.what());
+        std::fprintf(stderr, "made map refused by the reader: %s\n", e.what());
         std::abort();
     }
-    // The user's record comes back whole, but for the map file name.
-    settings.MapFileName = before.MapFileName;
     if (std::memcmp(&settings, &before, sizeof settings) != 0) std::abort();
     return 0;
 }

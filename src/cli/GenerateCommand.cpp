@@ -10,8 +10,11 @@
 
 #include "cli/Commands.h"
 #include "cli/TerminalDriver.h"
-#include "generation/GenerateMapRoad.h"
-#include "mapfile/RunPreview.h"
+#include "mapfile/MapWriter.h"
+#include "pipeline/GenerateMapRoad.h"
+#include "preview/Minimap.h"
+#include "preview/PngWriter.h"
+#include "report/Balance.h"
 #include "settings/ConfigFile.h"
 #include "settings/FileError.h"
 #include "settings/MapSettings.h"
@@ -98,11 +101,12 @@ int RunGenerate(const TGenerateArgs& args) {
     TTerminalOptions options;
     options.Quiet = args.Quiet;
     options.ShowProgress = isatty(STDOUT_FILENO) != 0;
-    options.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
-    options.Compensate = args.Compensate.value_or(settings.Compensate != 0);
     options.OnUnplaced = ParseAnswer(args.OnUnplaced);
     options.MaxAttempts = args.MaxAttempts;
     TTerminalDriver driver(options);
+    TRunOptions runOptions;
+    runOptions.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
+    runOptions.Compensate = args.Compensate.value_or(settings.Compensate != 0);
 
     const uint32_t seed = args.Seed ? uint32_t(*args.Seed) : TRandom::ClockSeed();
     TRandom random(seed);
@@ -114,23 +118,12 @@ int RunGenerate(const TGenerateArgs& args) {
     for (int k = 1; k <= args.Count; ++k) {
         const std::string path = args.Count > 1 ? NumberedPath(output, k) : output;
         driver.StartRun();
+        // The record keeps the name of the last map made, as the desktop program's does.
+        settings.MapFileName.assign(path);
         TRoadResult result;
-        // The preview and the balance report are taken from the finished run, before its grids
-        // go; a preview that cannot be written does not undo the map.
-        std::string balance, previewPath, previewError;
-        TRoadOptions roadOptions;
-        roadOptions.Finished = [&](const TGenerationRun& run) {
-            if (!args.Quiet) balance = RunBalanceText(run);
-            if (!args.Preview) return;
-            previewPath = PreviewPathFor(args, path, k);
-            try {
-                WriteRunPreview(run, previewPath);
-            } catch (const std::exception& e) {
-                previewError = e.what();
-            }
-        };
         try {
-            result = GenerateMapRoad(settings, random, driver, path, roadOptions);
+            result = GenerateMapRoad(settings, random, runOptions, driver, driver);
+            if (result.Written()) SaveMapFile(result.Bytes, path);
         } catch (const std::exception& e) {
             driver.EndProgressLine();
             std::cerr << "terrivox generate: " << path << ": " << e.what() << "\n";
@@ -138,7 +131,7 @@ int RunGenerate(const TGenerateArgs& args) {
         }
         driver.EndProgressLine();
         if (!result.Written()) {
-            std::cerr << "terrivox generate: no map written to " << result.Path << ": "
+            std::cerr << "terrivox generate: no map written to " << path << ": "
                       << result.PlayersPlaced << " of " << result.PlayersPresent
                       << " players placed"
                       << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
@@ -148,12 +141,22 @@ int RunGenerate(const TGenerateArgs& args) {
             status = 3;
             continue;
         }
+        // A preview that cannot be written does not undo the map.
+        std::string previewPath, previewError;
+        if (args.Preview) {
+            previewPath = PreviewPathFor(args, path, k);
+            try {
+                WritePng(RenderMinimap(result.Map, kDefaultMinimapScale), previewPath);
+            } catch (const std::exception& e) {
+                previewError = e.what();
+            }
+        }
         if (!previewError.empty()) {
             std::cerr << "terrivox generate: " << previewPath << ": " << previewError << "\n";
             status = 1;
         }
         if (args.Quiet) continue;
-        std::cout << "Wrote " << result.Path << "\n"
+        std::cout << "Wrote " << path << "\n"
                   << "  size:           " << result.MapSize << " x " << result.MapSize << "\n"
                   << "  climate:        " << ClimateName(result.Climate) << "\n"
                   << "  seed:           " << seed;
@@ -163,6 +166,7 @@ int RunGenerate(const TGenerateArgs& args) {
                   << result.PlayersPresent << "\n";
         if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
         if (args.Preview && previewError.empty()) std::cout << "  preview:        " << previewPath << "\n";
+        const std::string balance = BalanceText(BalanceReport(result.Map));
         if (!balance.empty()) std::cout << balance << (balance.back() == '\n' ? "" : "\n");
     }
     return status;

@@ -6,7 +6,7 @@
 
 #include "cli/Commands.h"
 #include "mapfile/MapReader.h"
-#include "mapfile/MapSummary.h"
+#include "report/MapSummary.h"
 
 namespace terrivox::cli {
 

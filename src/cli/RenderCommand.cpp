@@ -7,8 +7,8 @@
 
 #include "cli/Commands.h"
 #include "mapfile/MapReader.h"
-#include "mapfile/Minimap.h"
-#include "mapfile/PngWriter.h"
+#include "preview/Minimap.h"
+#include "preview/PngWriter.h"
 
 namespace terrivox::cli {
 

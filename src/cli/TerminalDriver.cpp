@@ -54,9 +54,4 @@ TUnplacedAnswer TTerminalDriver::AskUnplacedPlayers(const std::string& text) {
     return answer;
 }
 
-void TTerminalDriver::ShowInformation(const std::string&) {
-    // The summary that follows each run says what was written.
-    EndProgressLine();
-}
-
 }  // namespace terrivox::cli

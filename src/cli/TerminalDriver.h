@@ -1,25 +1,24 @@
-// The command line's driver of a generation run: progress and captions on a terminal, the
-// unplaced-players question answered from the command line, with a limit on retries.
+// The command line's side of a generation run: progress and captions on a terminal (the
+// observer), and the unplaced-players question answered from the command line with a limit on
+// retries (the answerer).
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-#include "generation/RunDriver.h"
+#include "generation/RunObserver.h"
 
 namespace terrivox::cli {
 
 struct TTerminalOptions {
     bool ShowProgress = false;  // draw the progress line (only on a terminal)
     bool Quiet = false;         // print nothing but errors and the seed
-    bool ShowWarnings = true;
-    bool Compensate = true;
     TUnplacedAnswer OnUnplaced = TUnplacedAnswer::Abort;
     // Attempts of one run at most; the question at the last of them is answered Abort.
     int MaxAttempts = 50;
 };
 
-class TTerminalDriver : public TRunDriver {
+class TTerminalDriver : public TRunObserver, public TUnplacedAnswerer {
 public:
     explicit TTerminalDriver(const TTerminalOptions& options, std::FILE* out = stdout,
                              std::FILE* err = stderr)
@@ -33,9 +32,6 @@ public:
     void SetProgress(int value) override;
     void SetCaption(const std::string& caption) override;
     TUnplacedAnswer AskUnplacedPlayers(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
-    bool ShowWarnings() const override { return options_.ShowWarnings; }
-    bool Compensate() const override { return options_.Compensate; }
 
 private:
     void Draw();

@@ -3,15 +3,15 @@
 // a record is refused after resolution, before any grid is built.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "settings/MapSettings.h"
+#include "settings/UserError.h"
 
 namespace terrivox {
 
 // A field of the resolved record that generation refuses, with its value.
-class TRecordError : public std::runtime_error {
+class TRecordError : public TUserError {
 public:
     TRecordError(std::string field, long value, const std::string& rule);
     const std::string& Field() const { return field_; }

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "generation/FillQueue.h"
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 

@@ -4,7 +4,7 @@
 // The tile section keeps only high bytes 0 and 2..7: the game has no tiles numbered
 // 0x100..0x1FF or from 0x800 up, and generation never makes any, so the clamp never changes a
 // real map. "Black Map" writes one tile everywhere but leaves every other section as generated.
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 #include "mapfile/MapSections.h"
 
 namespace terrivox {
@@ -21,7 +21,7 @@ uint8_t RegionKindByte(uint16_t t) {
     return 0x00;
 }
 
-uint32_t Cells(const TGenerationRun& run) { return static_cast<uint32_t>(run.W() * run.W()); }
+uint32_t Cells(const TMapSettings& s) { return static_cast<uint32_t>(s.MapSize * s.MapSize); }
 
 }  // namespace
 
@@ -37,54 +37,46 @@ uint16_t FileTileWord(uint16_t t, bool blankMap) {
     return static_cast<uint16_t>((high << 8) | (t & 0xFF));
 }
 
-void WriteTileSection(TMapOutput& out, const TGenerationRun& run) {
-    out.PutSectionHeader("MTXM", 2 * Cells(run));
-    const int W = run.W();
+void WriteTileSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
+    out.PutSectionHeader("MTXM", 2 * Cells(s));
+    const int W = s.MapSize;
     for (int r = 1; r <= W; ++r) {
-        for (int q = 1; q <= W; ++q) out.PutWord(FileTileWord(run.Tile(r, q), run.Settings.BlankMap != 0));
+        for (int q = 1; q <= W; ++q)
+            out.PutWord(FileTileWord(grids.TileMap[TMapGrids::Index(r, q)], s.BlankMap != 0));
     }
 }
 
-void WriteMoveSection(TMapOutput& out, const TGenerationRun& run) {
-    const uint32_t cells = Cells(run);
+void WriteMoveSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
+    const uint32_t cells = Cells(s);
     out.PutSectionHeader("SQM ", 2 * cells);
     for (uint32_t i = 0; i < cells; ++i) {
-        out.PutBytes(run.MoveMap[i]);
+        out.PutBytes(grids.MoveMap[i]);
         out.PutBytes(0);
     }
 }
 
-void WriteOilSection(TMapOutput& out, const TGenerationRun& run) {
-    const uint32_t cells = Cells(run);
+void WriteOilSection(TMapOutput& out, const TMapSettings& s) {
+    const uint32_t cells = Cells(s);
     out.PutSectionHeader("OILM", cells);
     out.PutBytes(0, static_cast<int32_t>(cells));
 }
 
-void WriteRegionSection(TMapOutput& out, const TGenerationRun& run) {
-    out.PutSectionHeader("REGM", 2 * Cells(run));
-    const int W = run.W();
+void WriteRegionSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
+    out.PutSectionHeader("REGM", 2 * Cells(s));
+    const int W = s.MapSize;
     for (int r = 1; r <= W; ++r) {
         for (int q = 1; q <= W; ++q) {
-            out.PutBytes(static_cast<uint8_t>(run.Region(r, q) & 0xFF));
-            out.PutBytes(RegionKindByte(run.Tile(r, q)));
+            const int i = TMapGrids::Index(r, q);
+            out.PutBytes(static_cast<uint8_t>(grids.RegionMap[i] & 0xFF));
+            out.PutBytes(RegionKindByte(grids.TileMap[i]));
         }
     }
 }
 
-int32_t UnitSectionBytes(const TGenerationRun& run) {
-    // Placement keeps the count within the list; a count from anywhere else must not make the
-    // section read past it or announce more bytes than follow.
-    const int32_t n = run.Settings.UnitListLength;
-    if (n < 0) return 0;
-    return n > kUnitListBytes ? kUnitListBytes : n;
-}
-
-void WriteUnitSection(TMapOutput& out, TGenerationRun& run) {
-    const int32_t n = UnitSectionBytes(run);
-    const uint16_t length = static_cast<uint16_t>(n & 0xFFFF);
-    run.Settings.UnitSectionLength = length;
+void WriteUnitSection(TMapOutput& out, std::span<const uint8_t> units) {
+    const uint16_t length = static_cast<uint16_t>(units.size() & 0xFFFF);
     out.PutSectionHeader("UNIT", length);
-    for (int32_t i = 0; i < n; ++i) out.PutBytes(run.UnitList[static_cast<std::size_t>(i)]);
+    for (uint8_t b : units) out.PutBytes(b);
 }
 
 }  // namespace terrivox

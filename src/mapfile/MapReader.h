@@ -4,17 +4,17 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 #include "mapfile/MapModel.h"
+#include "settings/UserError.h"
 
 namespace terrivox {
 
 // A file that is not a valid map; the text names what is wrong.
-class MapFormatError : public std::runtime_error {
+class MapFormatError : public TUserError {
 public:
-    explicit MapFormatError(const std::string& text) : std::runtime_error(text) {}
+    explicit MapFormatError(const std::string& text) : TUserError(text) {}
 };
 
 // Throws MapFormatError naming the first fault found in the bytes.

@@ -1,8 +1,8 @@
-// The map file writer: the sections in their fixed order through the one output buffer, either
-// into memory or into a file (saved like every file of the program, so a failed write never
-// leaves a half map behind nor destroys the map that was there).
+// The map file writer: the sections in their fixed order through the one output buffer into
+// memory. Saving is a separate step, so a map can be made without touching the disk and a
+// failed save never leaves a half map behind nor destroys the map that was there.
 //
-// The record's MapFileState bytes are not used: the open file lives in the file sink below.
+// The record's MapFileState bytes are not used: the open file lives in TSaveFile.
 #include "mapfile/MapWriter.h"
 
 #include <stdexcept>
@@ -12,29 +12,9 @@
 #include "settings/SaveFile.h"
 
 namespace terrivox {
-namespace {
 
-// The map file as it is being written; gone unless every byte got out.
-class TFileSink : public TMapSink {
-public:
-    explicit TFileSink(const std::string& target) : file_(target) {}
-    void Write(const uint8_t* bytes, int32_t count) override { file_.Write(bytes, std::size_t(count)); }
-    void Commit() { file_.Commit(); }
-
-private:
-    TSaveFile file_;
-};
-
-void CheckWidth(const TMapSettings& s) {
-    if (s.MapSize < 1 || s.MapSize > kGridStride) {
-        throw std::invalid_argument("MapSize " + std::to_string(s.MapSize) + " cannot be written as a map");
-    }
-}
-
-}  // namespace
-
-void WriteMapSections(TMapOutput& out, TGenerationRun& run) {
-    TMapSettings& s = run.Settings;
+void WriteMapSections(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids,
+                      std::span<const uint8_t> units) {
     WriteTypeSection(out);
     WriteVersionSection(out);
     WriteDescriptionSection(out, s);
@@ -46,28 +26,30 @@ void WriteMapSections(TMapOutput& out, TGenerationRun& run) {
     WriteSideSection(out, s);
     WriteStartResourceSections(out, s);
     WriteStrategySection(out, s);
-    WriteTileSection(out, run);
-    WriteMoveSection(out, run);
-    WriteOilSection(out, run);
-    WriteRegionSection(out, run);
-    WriteUnitSection(out, run);
+    WriteTileSection(out, s, grids);
+    WriteMoveSection(out, s, grids);
+    WriteOilSection(out, s);
+    WriteRegionSection(out, s, grids);
+    WriteUnitSection(out, units);
     out.FlushBuffer();
 }
 
-void WriteMapFile(TGenerationRun& run, const std::string& path) {
-    CheckWidth(run.Settings);
-    TFileSink file(path);
-    TMapOutput out(file);
-    WriteMapSections(out, run);
-    file.Commit();
-}
-
-std::vector<uint8_t> MapFileBytes(TGenerationRun& run) {
-    CheckWidth(run.Settings);
+std::vector<uint8_t> MapFileBytes(const TMapSettings& s, const TMapGrids& grids,
+                                  std::span<const uint8_t> units) {
+    if (s.MapSize < 1 || s.MapSize > kGridStride) {
+        throw std::invalid_argument("MapSize " + std::to_string(s.MapSize) +
+                                    " cannot be written as a map");
+    }
     TMemorySink sink;
     TMapOutput out(sink);
-    WriteMapSections(out, run);
+    WriteMapSections(out, s, grids, units);
     return std::move(sink.Bytes);
+}
+
+void SaveMapFile(std::span<const uint8_t> bytes, const std::string& path) {
+    TSaveFile file(path);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
 }
 
 }  // namespace terrivox

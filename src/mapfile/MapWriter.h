@@ -1,26 +1,30 @@
-// Writes a finished run as a WarCraft II map file.
+// Writes a map as a WarCraft II map file: the record's settings, the grids and the unit list.
+// The writer only reads what it is given.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "generation/GenerationRun.h"
+#include "mapfile/MapGrids.h"
 #include "mapfile/MapOutput.h"
+#include "settings/MapSettings.h"
 
 namespace terrivox {
 
-// Writes to a temporary file beside `path` and renames it over `path` once complete.
-// Throws FileError with the cause's text; an existing file of that name is left intact.
-// `path` is used whole, however long. Throws std::invalid_argument, before touching the disk,
-// for a MapSize outside 1..128 (the grids hold no more).
-void WriteMapFile(TGenerationRun& run, const std::string& path);
+// The map file's bytes, W by W cells with W the record's MapSize; `units` are the unit records
+// in use. Throws std::invalid_argument for a MapSize outside 1..128 (the grids hold no more).
+std::vector<uint8_t> MapFileBytes(const TMapSettings& s, const TMapGrids& grids,
+                                  std::span<const uint8_t> units);
 
-// The same bytes, in memory.
-std::vector<uint8_t> MapFileBytes(TGenerationRun& run);
+// Every section in file order through `out`, ending with FlushBuffer. Throws what the sink throws.
+void WriteMapSections(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids,
+                      std::span<const uint8_t> units);
 
-// Every section in file order through `out`, ending with FlushBuffer. Sets the run's
-// UnitSectionLength and UnitLumberCost[34] as writing a file does.
-void WriteMapSections(TMapOutput& out, TGenerationRun& run);
+// Saves map bytes to `path` (used whole, however long) like every file of the program: a
+// temporary file beside it, renamed over it once complete. Throws FileError with the cause's
+// text; an existing file of that name is then left intact.
+void SaveMapFile(std::span<const uint8_t> bytes, const std::string& path);
 
 }  // namespace terrivox

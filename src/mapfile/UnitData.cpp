@@ -2,10 +2,9 @@
 // the other. The 79 settings units supply what the Units page edits; the game's own constants
 // fill in the rest and every type that no settings unit stands for.
 //
-// Two odd rules come from the game itself. The attack range of the buildings is always 0 and
-// that of the towers fixed, whatever the settings hold for them. And Cho'Gall (type 49) gets a
-// lumber cost set by map size before the lumber table goes out, written into the run's record
-// so the map and the record agree; the user's record is put back after the run.
+// An odd rule comes from the game itself: the attack range of the buildings is always 0 and
+// that of the towers fixed, whatever the settings hold for them. (Cho'Gall's lumber cost by map
+// size is set on the run's record before generation; see PrepareRunRecord.)
 #include "mapfile/MapSections.h"
 #include "mapfile/UnitDataTables.h"
 
@@ -13,7 +12,6 @@ namespace terrivox {
 namespace {
 
 constexpr uint32_t kUnitDataLength = 5696;
-constexpr int kChoGallUnit = 34;
 // Settings units 1..41 are the mobile types 0..57; only they take their attack range from the record.
 constexpr int kLastUnitWithOwnRange = 41;
 
@@ -68,13 +66,7 @@ void PutSizeTable(TMapOutput& out, const TUnitTable& table) {
 
 }  // namespace
 
-int UnitLumberCostRule(int W) {
-    if (W == 32 || W == 64 || W == 96) return 5;
-    if (W == 128) return 100;
-    return -1;
-}
-
-void WriteUnitData(TMapOutput& out, TMapSettings& s) {
+void WriteUnitData(TMapOutput& out, const TMapSettings& s) {
     out.PutSectionHeader("UDTA", kUnitDataLength);
     out.PutWord(0);  // use the tables below, not the game's defaults
     PutWordTable(out, kOverlapFrame);
@@ -84,8 +76,6 @@ void WriteUnitData(TMapOutput& out, TMapSettings& s) {
     PutStatBytes(out, s, &TTypeStats::MagicPoints);
     PutStatBytes(out, s, &TTypeStats::BuildTime);
     PutStatBytes(out, s, &TTypeStats::GoldCost);
-    const int lumber = UnitLumberCostRule(s.MapSize);
-    if (lumber >= 0) s.UnitLumberCost[kChoGallUnit] = static_cast<uint8_t>(lumber);
     PutStatBytes(out, s, &TTypeStats::LumberCost);
     PutStatBytes(out, s, &TTypeStats::OilCost);
     PutSizeTable(out, kUnitSize);

@@ -12,19 +12,19 @@
 namespace terrivox {
 
 bool PlaceUnits(TGenerationRun& run) {
-    run.Driver.SetCaption("Gold");
+    run.Observer.SetCaption("Gold");
     PlaceGoldMines(run);
-    run.Driver.SetCaption("Oil");
+    run.Observer.SetCaption("Oil");
     PlaceOilPatches(run);
     OverwriteGenController(run);
     if (run.PlayerIslands) {
         PlaceIslandPlayers(run);
     } else {
-        run.Driver.SetCaption("Start Locations");
+        run.Observer.SetCaption("Start Locations");
         const bool placed = run.Settings.ResGoldMine < run.Settings.NumberOfPlayers ? PlaceStartsAtRandom(run)
                                                                                      : PlaceStartsAtMines(run);
         if (placed) {
-            run.Driver.SetCaption("Buildings");
+            run.Observer.SetCaption("Buildings");
             PlaceStartupUnits(run);
         }
     }

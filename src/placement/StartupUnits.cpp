@@ -89,7 +89,7 @@ void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
             }
         }
     }
-    if (!run.Driver.Compensate()) return;
+    if (!run.Options.Compensate) return;
     for (int k = 1; k <= kPlayers; ++k) {
         PayOut(s.StartGold[k], owed.gold[k]);
         PayOut(s.StartLumber[k], owed.lumber[k]);

@@ -1,14 +1,15 @@
 // File errors carry the exact text the user sees ("File not found", "Disk full", ...).
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "settings/UserError.h"
 
 namespace terrivox {
 
-class FileError : public std::runtime_error {
+class FileError : public TUserError {
 public:
-    explicit FileError(const std::string& text) : std::runtime_error(text) {}
+    explicit FileError(const std::string& text) : TUserError(text) {}
 };
 
 // The user's text for an operating-system error number (errno): "File not found",

@@ -1,16 +1,15 @@
 // A run on a small hand-made map for the brush, movement map and decoration tests: zeroed
-// settings, a seeded generator and a driver that records nothing.
+// settings, a seeded generator and the scripted driver.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "common/SilentDriver.h"
+#include "common/ScriptedDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::brushtest {
 
-using TQuietDriver = terrivox::testkit::TSilentDriver;
 
 struct TBrushRun {
     explicit TBrushRun(int mapSize, uint32_t seed = 12345) : random(seed) {
@@ -32,7 +31,7 @@ struct TBrushRun {
 
     TMapSettings settings = ZeroSettings();
     TRandom random;
-    TQuietDriver driver;
+    testkit::TScriptedDriver driver;
     std::unique_ptr<TGenerationRun> run;
 };
 

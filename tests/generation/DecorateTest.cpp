@@ -5,7 +5,7 @@
 
 #include "BrushRun.h"
 #include "generation/Decorate.h"
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 namespace {

@@ -13,7 +13,8 @@
 #include "common/FirstRunRecord.h"
 #include "PipelineFixture.h"
 #include "generation/CheckRecord.h"
-#include "generation/GenerateMapRoad.h"
+#include "mapfile/MapWriter.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "settings/Defaults.h"
 #include "common/ScratchFolder.h"
 
@@ -57,21 +58,24 @@ struct TRoad {
     std::vector<std::string> stages;
     TRoadResult result;
     std::vector<uint8_t> map;
-    TMapSettings seen = ZeroSettings();  // the run's record when the map was written
+    TMapSettings seen = ZeroSettings();  // the run's record as its map was written
     int unitListLength = -1;
 
     TRoad& Run(TMapSettings& s, uint32_t seed, const std::string& path) {
         TRandom random(seed);
         return Run(s, random, path);
     }
+    // As a front end does it: the name on the record, the road, then the map saved.
     TRoad& Run(TMapSettings& s, TRandom& random, const std::string& path) {
-        TRoadOptions options;
-        options.StageObserver = [&](const TGenerationRun&, const char* stage) { stages.push_back(stage); };
-        options.Finished = [&](const TGenerationRun& run) {
+        const TStageObserver observer = [&](const TGenerationRun& run, const char* stage) {
+            stages.push_back(stage);
+            // The last stage told ("decorate") sees the record the map is written from.
             seen = run.Settings;
             unitListLength = run.Settings.UnitListLength;
         };
-        result = GenerateMapRoad(s, random, driver, path, options);
+        s.MapFileName.assign(path);
+        result = driver.Road(s, random, observer);
+        if (result.Written()) SaveMapFile(result.Bytes, path);
         map = ReadBytes(path);
         return *this;
     }
@@ -119,7 +123,6 @@ TEST(GenerateMap, ShowsTheStageTableInOrderForEveryLayout) {
         expected.insert(expected.end(), c.middle.begin(), c.middle.end());
         expected.insert(expected.end(), tail.begin(), tail.end());
         EXPECT_EQ(WithoutPlacementCaptions(road.driver.Shown), expected) << c.name;
-        EXPECT_EQ(road.driver.Information, std::vector<std::string>{"Done Creating MapFile"}) << c.name;
     }
 }
 
@@ -133,9 +136,8 @@ TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre
         TRecordingDriver driver;
         driver.Answers = {TUnplacedAnswer::Ignore};
         TRandom random(seed);
-        TRoadOptions options;
         bool checked = false;
-        options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+        const TStageObserver stages = [&](const TGenerationRun& run, const char* stage) {
             if (std::string(stage) != "edge-buildable") return;
             checked = true;
             EXPECT_EQ(run.PlayerIslands, 1);
@@ -154,7 +156,7 @@ TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre
                         EXPECT_EQ(run.Tile(r, q), 0x10) << r << "," << q;
                     }
         };
-        GenerateMapRoad(s, random, driver, dir / "isl.pud", options);
+        driver.Road(s, random, stages);
         EXPECT_TRUE(checked);
         EXPECT_FALSE(driver.ShowedProgress(20));
         EXPECT_FALSE(driver.ShowedProgress(40));
@@ -169,7 +171,6 @@ TEST(GenerateMap, NinetyNinePercentLandStartsAllLandAndRiversAndLakesStillCutIn)
         TRecordingDriver driver;
         driver.Answers = {TUnplacedAnswer::Ignore};
         TRandom random(5);
-        TRoadOptions options;
         int landAfterIsland = -1, landAfterLakes = -1;
         auto landCells = [](const TGenerationRun& run) {
             int n = 0;
@@ -177,11 +178,11 @@ TEST(GenerateMap, NinetyNinePercentLandStartsAllLandAndRiversAndLakesStillCutIn)
                 for (int q = 1; q <= run.W(); ++q) n += run.Tile(r, q) == 1;
             return n;
         };
-        options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+        const TStageObserver stages = [&](const TGenerationRun& run, const char* stage) {
             if (std::string(stage) == "island") landAfterIsland = landCells(run);
             if (std::string(stage) == "lakes") landAfterLakes = landCells(run);
         };
-        GenerateMapRoad(s, random, driver, dir / "land.pud", options);
+        driver.Road(s, random, stages);
         EXPECT_EQ(landAfterIsland, 32 * 32);
         EXPECT_GT(landAfterLakes, 0);
         EXPECT_LT(landAfterLakes, 32 * 32);
@@ -197,12 +198,11 @@ TEST(GenerateMap, SetsHalfWidthInEveryLayout) {
         TRecordingDriver driver;
         driver.Answers = {TUnplacedAnswer::Ignore};
         TRandom random(5);
-        TRoadOptions options;
         int halfWidth = -1;
-        options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+        const TStageObserver stages = [&](const TGenerationRun& run, const char* stage) {
             if (std::string(stage) == "sqm") halfWidth = run.Settings.HalfWidth;
         };
-        GenerateMapRoad(s, random, driver, dir / "hw.pud", options);
+        driver.Road(s, random, stages);
         EXPECT_EQ(halfWidth, 32) << "LandWater " << land;
     }
 }
@@ -288,11 +288,10 @@ TEST(GenerateMap, UnplacedPlayersWithoutWarningsEndQuietlyWithoutAFile) {
     TMapSettings s = FourPlayers(32);
     s.BuildableLand = 0;  // nowhere to put a start location
     TRoad road;
-    road.driver.Warnings = false;
+    road.driver.Options.ShowWarnings = false;
     road.Run(s, 8, dir / "none.pud");
     EXPECT_EQ(road.result.End, TRoadEnd::UnplacedNoWarnings);
     EXPECT_TRUE(road.driver.Questions.empty());
-    EXPECT_TRUE(road.driver.Information.empty());
     EXPECT_FALSE(fs::exists(dir / "none.pud"));
     EXPECT_LT(road.result.PlayersPlaced, 4);
 }
@@ -341,12 +340,11 @@ TEST(GenerateMap, RetryStartsFromTheRecordAsPlacementLeftIt) {
         TRecordingDriver driver;
         driver.Answers = {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore};
         TRandom random(seed);
-        TRoadOptions options;
-        options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+        const TStageObserver stages = [&](const TGenerationRun& run, const char* stage) {
             if (std::string(stage) == "placement") afterPlacement.push_back(run.Settings);
             if (std::string(stage) == "start") atStart.push_back(run.Settings);
         };
-        GenerateMapRoad(s, random, driver, dir / "r.pud", options);
+        driver.Road(s, random, stages);
         for (size_t a = 1; a < atStart.size(); ++a) {
             TMapSettings expected = afterPlacement[a - 1];
             expected.AllPlayersPlaced = 1;  // the attempt's own flags, set as it starts
@@ -359,7 +357,7 @@ TEST(GenerateMap, RetryStartsFromTheRecordAsPlacementLeftIt) {
     EXPECT_GT(grew, 0) << "no retried attempt started with more gold than the first";
 }
 
-TEST(GenerateMapRoad, PutsTheRecordBackAndKeepsTheFirstFiftyCharactersOfTheName) {
+TEST(GenerateMapRoad, LeavesTheRecordAsItWasAndTheFrontEndKeepsFiftyCharactersOfTheName) {
     ScratchFolder dir;
     TMapSettings s = FourPlayers(0);  // Random size
     s.Climate = kClimateRandom;
@@ -370,8 +368,7 @@ TEST(GenerateMapRoad, PutsTheRecordBackAndKeepsTheFirstFiftyCharactersOfTheName)
     road.driver.Answers = {TUnplacedAnswer::Ignore};
     road.Run(s, 21, path);
     ASSERT_TRUE(road.result.Written());
-    EXPECT_EQ(road.result.Path, path);
-    EXPECT_FALSE(road.map.empty());
+    EXPECT_EQ(road.map, road.result.Bytes);
     EXPECT_EQ(s.MapFileName.str(), path.substr(0, 50));
     // Everything but the name is as it was; the run itself saw resolved values.
     before.MapFileName = s.MapFileName;
@@ -426,11 +423,10 @@ TEST(GenerateMapRoad, RefusesARecordGenerationCannotWorkWithAndWritesNothing) {
         c.spoil(s);
         std::string path = dir / "refused.pud";
         TMapSettings before = s;
-        before.MapFileName.assign(path);
         TRecordingDriver driver;
         TRandom random(3);
         try {
-            GenerateMapRoad(s, random, driver, path);
+            driver.Road(s, random);
             ADD_FAILURE() << "not refused: " << c.field;
         } catch (const TRecordError& e) {
             EXPECT_EQ(e.Field(), c.field);
@@ -439,7 +435,7 @@ TEST(GenerateMapRoad, RefusesARecordGenerationCannotWorkWithAndWritesNothing) {
         }
         EXPECT_FALSE(fs::exists(path)) << c.field;
         EXPECT_TRUE(driver.Captions.empty()) << "a grid was built for " << c.field;
-        EXPECT_EQ(std::memcmp(&before, &s, sizeof s), 0) << "record not put back after " << c.field;
+        EXPECT_EQ(std::memcmp(&before, &s, sizeof s), 0) << "record changed by " << c.field;
     }
 }
 
@@ -455,7 +451,7 @@ TEST(GenerateMapRoad, AcceptsTheRaceOfAnAbsentPlayerAndEveryEdgeValue) {
     s.Lakes = 100;
     TRecordingDriver driver;
     TRandom random(3);
-    EXPECT_NO_THROW(GenerateMapRoad(s, random, driver, dir / "edge.pud"));
+    EXPECT_NO_THROW(driver.Road(s, random));
 }
 
 TEST(GenerateMapRoad, EveryAmountAtOneHundredEnds) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PipelineFixture.h"
-#include "generation/GenerateMapRoad.h"
+#include "pipeline/GenerateMapRoad.h"
 
 namespace terrivox {
 namespace {
@@ -76,22 +76,21 @@ struct TGoldenRun {
     TRoadResult result;
 };
 
-TGoldenRun RunCase(TGoldenCase& c, const fs::path& out) {
+TGoldenRun RunCase(TGoldenCase& c) {
     TGoldenRun g;
     TRecordingDriver driver;
-    driver.Warnings = c.settings.ShowWarnings != 0;
-    driver.CompensateSwitch = c.settings.Compensate != 0;
+    driver.Options.ShowWarnings = c.settings.ShowWarnings != 0;
+    driver.Options.Compensate = c.settings.Compensate != 0;
     for (int i = 0; i < 50; ++i) driver.Answers.push_back(c.onUnplaced);
     TRandom random(c.seed);
-    TRoadOptions options;
-    options.StageObserver = [&](const TGenerationRun& run, const char* stage) {
+    const TStageObserver stages = [&](const TGenerationRun& run, const char* stage) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%s %08x %llu", stage, run.Random.Seed(),
                       static_cast<unsigned long long>(run.Random.Draws()));
         g.stages.push_back(buf);
     };
-    g.result = GenerateMapRoad(c.settings, random, driver, out.string(), options);
-    g.map = ReadBytes(out);
+    g.result = driver.Road(c.settings, random, stages);
+    g.map = g.result.Bytes;
     return g;
 }
 
@@ -111,9 +110,7 @@ std::string UpToMovementMap(const std::vector<std::string>& lines, size_t& count
 TEST_P(GoldenCase, ReachesTheRecordedGeneratorStateAfterEveryStageUpToTheMovementMap) {
     TGoldenCase c;
     if (!LoadCase(GetParam(), c)) GTEST_SKIP() << "no reference case " << GetParam();
-    fs::path out = fs::temp_directory_path() / ("terrivox-golden-" + std::string(GetParam()) + ".pud");
-    TGoldenRun g = RunCase(c, out);
-    fs::remove(out);
+    TGoldenRun g = RunCase(c);
     size_t expectedCount = 0, actualCount = 0;
     std::string expected = UpToMovementMap(Collapse(c.stages), expectedCount);
     std::string actual = UpToMovementMap(Collapse(g.stages), actualCount);
@@ -123,9 +120,7 @@ TEST_P(GoldenCase, ReachesTheRecordedGeneratorStateAfterEveryStageUpToTheMovemen
 TEST_P(GoldenCase, WritesTheRecordedMapByteForByte) {
     TGoldenCase c;
     if (!LoadCase(GetParam(), c)) GTEST_SKIP() << "no reference case " << GetParam();
-    fs::path out = fs::temp_directory_path() / ("terrivox-golden-map-" + std::string(GetParam()) + ".pud");
-    TGoldenRun g = RunCase(c, out);
-    fs::remove(out);
+    TGoldenRun g = RunCase(c);
     std::string expected, actual;
     for (const std::string& l : Collapse(c.stages)) expected += l + "\n";
     for (const std::string& l : Collapse(g.stages)) actual += l + "\n";

@@ -1,5 +1,5 @@
-// Whole-run helpers for the pipeline tests: a driver that records what the run shows and answers
-// the unplaced-players question from a script, and a run on a record of our own making.
+// Whole-run helpers for the pipeline tests: the scripted driver with the switches on, and a run
+// on a record of our own making.
 #pragma once
 
 #include <deque>
@@ -8,49 +8,15 @@
 #include <vector>
 
 #include "generation/GenerationRun.h"
-#include "generation/RunDriver.h"
+#include "common/ScriptedDriver.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
 
 namespace terrivox::pipelinetest {
 
-class TRecordingDriver : public TRunDriver {
-public:
-    // Progress values and captions in the order they were shown ("P40", "C:Forest").
-    std::vector<std::string> Shown;
-    std::vector<int> Progress;
-    std::vector<std::string> Captions;
-    std::vector<std::string> Questions;
-    std::vector<std::string> Information;
-    // Answers to the unplaced-players question, in turn; Abort once they run out.
-    std::deque<TUnplacedAnswer> Answers;
-    bool Warnings = true;
-    bool CompensateSwitch = true;
-
-    void SetProgress(int value) override {
-        Progress.push_back(value);
-        Shown.push_back("P" + std::to_string(value));
-    }
-    void SetCaption(const std::string& caption) override {
-        Captions.push_back(caption);
-        Shown.push_back("C:" + caption);
-    }
-    TUnplacedAnswer AskUnplacedPlayers(const std::string& text) override {
-        Questions.push_back(text);
-        if (Answers.empty()) return TUnplacedAnswer::Abort;
-        TUnplacedAnswer a = Answers.front();
-        Answers.pop_front();
-        return a;
-    }
-    void ShowInformation(const std::string& text) override { Information.push_back(text); }
-    bool ShowWarnings() const override { return Warnings; }
-    bool Compensate() const override { return CompensateSwitch; }
-
-    bool ShowedProgress(int value) const {
-        for (int p : Progress)
-            if (p == value) return true;
-        return false;
-    }
+// The scripted driver with both switches on, as the first-run record has them.
+struct TRecordingDriver : testkit::TScriptedDriver {
+    TRecordingDriver() { Options = {.ShowWarnings = true, .Compensate = true}; }
 };
 
 // A zero record with the given size: no players, no features, nothing Random.

@@ -14,7 +14,7 @@
 
 #include "common/FirstRunRecord.h"
 #include "PipelineFixture.h"
-#include "generation/GenerateMapRoad.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
@@ -77,17 +77,13 @@ TEST_P(ReferenceMap, SameSettingsAndSeedGiveThePinnedMap) {
     TMapSettings settings = Build(c.name);
     TRandom random(c.seed);
     pipelinetest::TRecordingDriver driver;
-    driver.Warnings = settings.ShowWarnings != 0;
-    driver.CompensateSwitch = settings.Compensate != 0;
+    driver.Options.ShowWarnings = settings.ShowWarnings != 0;
+    driver.Options.Compensate = settings.Compensate != 0;
     driver.Answers.assign(4, c.onUnplaced);
 
-    auto folder = std::filesystem::temp_directory_path() / ("terrivox-reference-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    auto path = folder / (std::string(c.name) + ".pud");
-    TRoadResult result = GenerateMapRoad(settings, random, driver, path.string());
+    TRoadResult result = driver.Road(settings, random);
     ASSERT_TRUE(result.Written());
-    std::vector<uint8_t> map = ReadAll(path);
-    std::filesystem::remove_all(folder);
+    const std::vector<uint8_t>& map = result.Bytes;
 
     EXPECT_EQ(map.size(), c.size);
     EXPECT_EQ(Fnv1a(map), c.fnv1a) << std::hex << "0x" << Fnv1a(map);

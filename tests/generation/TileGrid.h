@@ -1,5 +1,5 @@
 // A run on a small map drawn as text, for the boundary passes, the land search and the region
-// map: zeroed settings, a seeded generator, a driver that records nothing, and tiles loaded from
+// map: zeroed settings, a seeded generator, the scripted driver, and tiles loaded from
 // rows of characters through a legend.
 #pragma once
 
@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "common/SilentDriver.h"
+#include "common/ScriptedDriver.h"
 #include "generation/GenerationRun.h"
 
 namespace terrivox::tilegrid {
 
-using TSilentDriver = terrivox::testkit::TSilentDriver;
 
 // Characters used by the pictures unless a test gives its own legend.
 inline const std::map<char, uint16_t>& FinishedLegend() {
@@ -65,7 +64,7 @@ struct TTileGrid {
 
     TMapSettings settings = ZeroSettings();
     TRandom random;
-    TSilentDriver driver;
+    testkit::TScriptedDriver driver;
     std::unique_ptr<TGenerationRun> run;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "mapfile/Balance.h"
+#include "report/Balance.h"
 #include "mapfile/GameUnits.h"
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 #include "mapfile/MapReader.h"
-#include "mapfile/TileTerrain.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 namespace {

@@ -54,7 +54,7 @@ TEST(OutputBuffer, AWholeMapReachesTheSinkIn1024ByteWrites) {
     TWriterRun w(64);
     TRecordingSink sink;
     TMapOutput out(sink);
-    WriteMapSections(out, *w.run);
+    WriteMapSections(out, w.settings, *w.run, w.run->UnitsInUse());
     ASSERT_FALSE(sink.writes.empty());
     for (std::size_t i = 0; i + 1 < sink.writes.size(); ++i) ASSERT_EQ(sink.writes[i], 1024) << i;
     EXPECT_EQ(sink.all.size(), std::size_t(6822 + 7 * 64 * 64));
@@ -83,7 +83,7 @@ protected:
 
     std::string ErrorText(TGenerationRun& run, const std::string& path) {
         try {
-            WriteMapFile(run, path);
+            SaveMapFile(RunMapFileBytes(run), path);
         } catch (const FileError& e) {
             return e.what();
         }
@@ -99,8 +99,8 @@ TEST_F(MapFileOnDisk, HoldsTheSameBytesAsTheMapInMemoryAndReplacesAnOldFile) {
     w.AddUnit(2, 2, 94, 0);
     const fs::path target = folder / "map.pud";
     WriteText(target, "an older map, much shorter");
-    WriteMapFile(*w.run, target.string());
-    EXPECT_EQ(ReadFile(target.string()), MapFileBytes(*w.run));
+    SaveMapFile(RunMapFileBytes(*w.run), target.string());
+    EXPECT_EQ(ReadFile(target.string()), RunMapFileBytes(*w.run));
     EXPECT_EQ(Entries(), std::vector<std::string>{"map.pud"});
 }
 
@@ -110,7 +110,7 @@ TEST_F(MapFileOnDisk, APathLongerThanFiftyCharactersIsWrittenWhole) {
     fs::create_directories(sub);
     const fs::path target = sub / (std::string(60, 'n') + ".pud");
     ASSERT_GT(target.string().size(), 50u);
-    WriteMapFile(*w.run, target.string());
+    SaveMapFile(RunMapFileBytes(*w.run), target.string());
     EXPECT_EQ(fs::file_size(target), std::uintmax_t(6822 + 7 * 32 * 32));
 }
 
@@ -163,8 +163,8 @@ TEST_F(MapFileOnDisk, AFailedWriteLeavesTheBufferEmptyForTheNextOne) {
     TWriterRun w(32);
     EXPECT_EQ(ErrorText(*w.run, (folder / "missing" / "map.pud").string()), "Invalid filename");
     const fs::path target = folder / "map.pud";
-    WriteMapFile(*w.run, target.string());
-    EXPECT_EQ(ReadFile(target.string()), MapFileBytes(*w.run));
+    SaveMapFile(RunMapFileBytes(*w.run), target.string());
+    EXPECT_EQ(ReadFile(target.string()), RunMapFileBytes(*w.run));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_P(MapFileSize, IsTheFixedPartPlusSevenBytesACellPlusTheUnits) {
     TWriterRun w(c.W);
     w.settings.Climate = c.climate;
     for (int i = 0; i < c.units; ++i) w.AddUnit(1 + i, 2, 92, 15, 200);
-    const std::vector<uint8_t> bytes = MapFileBytes(*w.run);
+    const std::vector<uint8_t> bytes = RunMapFileBytes(*w.run);
     const std::size_t expected = 6822 + 7 * std::size_t(c.W * c.W) + 8 * std::size_t(c.units) + (c.climate == 3 ? 10 : 0);
     EXPECT_EQ(bytes.size(), expected);
 }
@@ -45,7 +45,7 @@ TEST(MapFileSections, ComeInTheirOrderWithTheirLengthsAndNothingAfterTheLast) {
             w.settings.Climate = climate;
             w.AddUnit(3, 4, 94, 0);
             w.AddUnit(3, 4, 2, 0);
-            const std::vector<uint8_t> bytes = MapFileBytes(*w.run);
+            const std::vector<uint8_t> bytes = RunMapFileBytes(*w.run);
             const uint32_t cells = uint32_t(W * W);
             std::vector<std::pair<std::string, uint32_t>> expected = {
                 {"TYPE", 16}, {"VER ", 2}, {"DESC", 32}, {"OWNR", 16}, {"ERA ", 2}};
@@ -81,7 +81,7 @@ TEST(MapFileSections, FixedSectionsHoldTheGameHeaderAndTheRecordsPlayerValues) {
     w.settings.StartGold[1] = 70000;  // only the low 16 bits reach the map
     w.settings.StartLumber[8] = 1234;
     w.settings.StartOil[4] = 0;
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
 
     const std::vector<uint8_t> type = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', 0, 0, 0x0A, 0xFF, 0x02, 0x0D, 0xE7, 0xAA};
     EXPECT_EQ(Find(sections, "TYPE")->data, type);
@@ -105,7 +105,7 @@ TEST(MapFileSections, TheDescriptionIsPaddedWithZerosOrFillsAllThirtyTwoBytes) {
     for (const std::string& desc : {std::string(), std::string("Terrivox Generated Map!"), std::string(32, 'x')}) {
         TWriterRun w(32);
         w.settings.MapDesc.assign(desc);
-        const std::vector<uint8_t> data = Find(Sections(MapFileBytes(*w.run)), "DESC")->data;
+        const std::vector<uint8_t> data = Find(Sections(RunMapFileBytes(*w.run)), "DESC")->data;
         std::vector<uint8_t> expected(desc.begin(), desc.end());
         expected.resize(32, 0);
         EXPECT_EQ(data, expected) << '"' << desc << '"';
@@ -121,7 +121,7 @@ TEST(MapFileSections, TheSwampClimateWritesTheWastelandEraAndAnExtendedEra) {
     for (TCase c : {TCase{0, 0, false}, TCase{1, 1, false}, TCase{2, 2, false}, TCase{3, 2, true}}) {
         TWriterRun w(32);
         w.settings.Climate = c.climate;
-        const auto sections = Sections(MapFileBytes(*w.run));
+        const auto sections = Sections(RunMapFileBytes(*w.run));
         EXPECT_EQ(Word(Find(sections, "ERA ")->data, 0), c.era) << c.climate;
         const auto* erax = Find(sections, "ERAX");
         ASSERT_EQ(erax != nullptr, c.erax) << c.climate;
@@ -141,7 +141,7 @@ TEST(MapFileSections, TilesPassThroughAndOnlyNumbersTheGameLacksAreClamped) {
                                       {0x150, 0x50},  {0x934, 0x734}};
     TWriterRun w(32);
     for (std::size_t i = 0; i < cases.size(); ++i) w.run->Tile(2, int(i) + 1) = cases[i].tile;
-    const std::vector<uint8_t> tiles = Find(Sections(MapFileBytes(*w.run)), "MTXM")->data;
+    const std::vector<uint8_t> tiles = Find(Sections(RunMapFileBytes(*w.run)), "MTXM")->data;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(Word(tiles, 2 * (32 + i)), cases[i].written) << std::hex << cases[i].tile;
     }
@@ -162,7 +162,7 @@ TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
         w.run->Tile(64, int(i) + 1) = cases[i].tile;
         w.run->Region(64, int(i) + 1) = cases[i].region;
     }
-    const std::vector<uint8_t> regions = Find(Sections(MapFileBytes(*w.run)), "REGM")->data;
+    const std::vector<uint8_t> regions = Find(Sections(RunMapFileBytes(*w.run)), "REGM")->data;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::size_t at = 2 * (63 * 64 + i);
         EXPECT_EQ(regions[at], cases[i].region & 0xFF) << std::hex << cases[i].tile;
@@ -174,7 +174,7 @@ TEST(MapFileSections, MovementCodesAreWordsInRowOrderAndTheOilMapIsEmpty) {
     TWriterRun w(32);
     for (int r = 1; r <= 32; ++r)
         for (int q = 1; q <= 32; ++q) w.run->Move(r, q) = uint8_t(r * 3 + q);
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
     const auto& moves = Find(sections, "SQM ")->data;
     for (int r = 1; r <= 32; ++r)
         for (int q = 1; q <= 32; ++q) ASSERT_EQ(Word(moves, 2 * std::size_t((r - 1) * 32 + q - 1)), uint8_t(r * 3 + q));
@@ -198,8 +198,8 @@ TEST(MapFileSections, BlackMapWritesOneTileEverywhereButKeepsRegionsMovesAndUnit
     black.AddUnit(5, 5, 94, 0);
     black.settings.BlankMap = 1;
 
-    const auto a = Sections(MapFileBytes(*plain.run));
-    const auto b = Sections(MapFileBytes(*black.run));
+    const auto a = Sections(RunMapFileBytes(*plain.run));
+    const auto b = Sections(RunMapFileBytes(*black.run));
     const auto& tiles = Find(b, "MTXM")->data;
     for (std::size_t i = 0; i < 1024; ++i) ASSERT_EQ(Word(tiles, 2 * i), 0x0001) << i;
     for (const char* tag : {"SQM ", "REGM", "UNIT", "UDTA"}) EXPECT_EQ(Find(a, tag)->data, Find(b, tag)->data) << tag;
@@ -212,32 +212,30 @@ TEST(MapFileUnits, TheUnitSectionHoldsTheRecordsInPlacementOrderAndItsLength) {
     w.AddUnit(64, 64, 3, 1);
     // An end marker after the list must not reach the map.
     for (int i = 0; i < 9; ++i) w.run->UnitList[size_t(w.settings.UnitListLength + i)] = 0xEE;
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
     const auto* units = Find(sections, "UNIT");
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(units->length, 24u);
     EXPECT_EQ(units->data, (std::vector<uint8_t>{19, 0, 9, 0, 92, 15, 0xC8, 0, 63, 0, 63, 0, 95, 1, 0, 0, 63, 0, 63, 0, 3, 1, 0, 0}));
-    EXPECT_EQ(w.settings.UnitSectionLength, 24);
     EXPECT_EQ(&sections.back(), units);
 }
 
 TEST(MapFileUnits, AnEmptyListGivesAnEmptyUnitSection) {
     TWriterRun w(32);
     w.settings.UnitSectionLength = 77;
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
     EXPECT_EQ(sections.back().tag, "UNIT");
     EXPECT_EQ(sections.back().length, 0u);
-    EXPECT_EQ(w.settings.UnitSectionLength, 0);
+    EXPECT_EQ(w.settings.UnitSectionLength, 77);  // the writer only reads the record
 }
 
 TEST(MapFileUnits, ACountBeyondTheListNeverReadsPastItOrClaimsMissingBytes) {
     for (int32_t count : {-8, kUnitListBytes + 4096}) {
         TWriterRun w(32);
         w.settings.UnitListLength = count;
-        const auto sections = Sections(MapFileBytes(*w.run));
+        const auto sections = Sections(RunMapFileBytes(*w.run));
         EXPECT_EQ(sections.back().length, sections.back().data.size()) << count;
         EXPECT_LE(sections.back().length, uint32_t(kUnitListBytes)) << count;
-        EXPECT_EQ(w.settings.UnitSectionLength, sections.back().length) << count;
     }
 }
 
@@ -245,7 +243,7 @@ TEST(MapFileWidth, AWidthTheGridsCannotHoldIsRefusedBeforeAnyByte) {
     for (int W : {0, -32, 129, 256}) {
         TWriterRun w(32);
         w.settings.MapSize = W;
-        EXPECT_THROW(MapFileBytes(*w.run), std::invalid_argument) << W;
+        EXPECT_THROW(RunMapFileBytes(*w.run), std::invalid_argument) << W;
     }
 }
 

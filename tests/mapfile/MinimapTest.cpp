@@ -6,15 +6,15 @@
 #include <set>
 #include <stdexcept>
 
-#include "common/SilentDriver.h"
-#include "generation/GenerateMapRoad.h"
+#include "common/ScriptedDriver.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "mapfile/GameUnits.h"
-#include "mapfile/MapModelFromRun.h"
 #include "mapfile/MapReader.h"
 #include "mapfile/MapWriter.h"
-#include "mapfile/Minimap.h"
-#include "mapfile/MinimapPalette.h"
-#include "mapfile/TileTerrain.h"
+#include "pipeline/GenerateMap.h"
+#include "preview/Minimap.h"
+#include "preview/MinimapPalette.h"
+#include "preview/TileTerrain.h"
 #include "mapfile/UnitDataTables.h"
 #include "settings/ConfigFile.h"
 
@@ -281,7 +281,10 @@ TEST(MinimapTest, RefusesScalesOutsideItsRange) {
     EXPECT_THROW(RenderMinimap(broken, 1), std::invalid_argument);
 }
 
-using TQuietDriver = terrivox::testkit::TSilentDriver;
+using TQuietDriver = terrivox::testkit::TScriptedDriver;
+
+// A run's map as its file holds it.
+TMapModel RunModel(const TGenerationRun& run) { return ParseMapFile(RunMapFileBytes(run)); }
 
 struct TRunFixture {
     TMapSettings settings{};
@@ -324,7 +327,7 @@ TEST(MinimapTest, BuildsTheMapOfAFinishedRunAsItsFileHoldsIt) {
     f.run->Move(2, 3) = 0x40;
     f.AddUnit(4, 5, kGoldMine, 15, 100);
     f.AddUnit(10, 10, kHumanStart, 0, 0);
-    const TMapModel m = MapModelFromRun(*f.run);
+    const TMapModel m = RunModel(*f.run);
     EXPECT_EQ(m.Width, 32);
     EXPECT_EQ(m.Era, TEra::Swamp);
     EXPECT_EQ(m.Description, "Test");
@@ -349,7 +352,7 @@ TEST(MinimapTest, BuildsTheMapOfAFinishedRunAsItsFileHoldsIt) {
     EXPECT_EQ(m.Units[1].Type, kHumanStart);
 
     f.settings.BlankMap = 1;
-    for (uint16_t t : MapModelFromRun(*f.run).Tiles) EXPECT_EQ(t, 0x0001);
+    for (uint16_t t : RunModel(*f.run).Tiles) EXPECT_EQ(t, 0x0001);
 }
 
 // Once the writer is in, a run's preview and its written file's preview are the same image.
@@ -359,10 +362,10 @@ TEST(MinimapTest, RendersARunAndItsWrittenFileAlike) {
         for (int q = 20; q <= 40; ++q) f.run->Tile(r, q) = 0x50;
     f.AddUnit(25, 25, kGoldMine, 15, 100);
     f.AddUnit(30, 30, kOrcStart, 1, 0);
-    const std::vector<uint8_t> bytes = MapFileBytes(*f.run);
+    const std::vector<uint8_t> bytes = RunMapFileBytes(*f.run);
     if (bytes.empty()) GTEST_SKIP() << "the map writer writes nothing yet";
     const TMapModel fromFile = ParseMapFile(bytes);
-    const TMapModel fromRun = MapModelFromRun(*f.run);
+    const TMapModel fromRun = RunModel(*f.run);
     EXPECT_EQ(fromFile.Tiles, fromRun.Tiles);
     EXPECT_EQ(RenderMinimap(fromFile).Rgba, RenderMinimap(fromRun).Rgba);
 }
@@ -404,10 +407,8 @@ TEST(MinimapTest, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
             settings.MapSize = size;
             settings.Climate = climate;
             TRandom random(uint32_t(size * 10 + climate));
-            testkit::TSilentDriver driver;
-            TRoadOptions options;
-            options.Finished = [&](const TGenerationRun& run) {
-                const TMapModel m = MapModelFromRun(run);
+            testkit::TScriptedDriver driver;
+            const auto check = [&](const TMapModel& m) {
                 ASSERT_EQ(m.Era, TEra(climate));
                 const std::string where = std::to_string(size) + " climate " + std::to_string(climate);
                 int breaks = 0;
@@ -436,7 +437,8 @@ TEST(MinimapTest, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
                 EXPECT_GT(starts, 0) << where;
                 ++rendered;
             };
-            GenerateMapRoad(settings, random, driver, out.string(), options);
+            const TRoadResult result = driver.Road(settings, random);
+            if (result.Written()) check(result.Map);
         }
     }
     std::filesystem::remove(out);

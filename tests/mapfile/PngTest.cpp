@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "mapfile/PngWriter.h"
+#include "preview/PngWriter.h"
 #include "settings/FileError.h"
 
 namespace terrivox {

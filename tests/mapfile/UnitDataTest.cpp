@@ -4,6 +4,7 @@
 
 #include "mapfile/MapWriter.h"
 #include "mapfile/WriterTestKit.h"
+#include "pipeline/RunRecord.h"
 
 namespace terrivox {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::size_t kSight = 1238, kHitPoints = 1678, kMagic = 1898, kBuildTim
 constexpr std::size_t kStep = 2, kUpGold = 54, kUpLumber = 158, kUpOil = 262, kIcon = 366, kGroup = 470, kUpFlags = 574;
 
 std::vector<uint8_t> SectionOf(TWriterRun& w, const char* tag) {
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
     return Find(sections, tag)->data;
 }
 
@@ -76,12 +77,14 @@ TEST(UnitData, ChoGallsLumberCostFollowsTheMapSizeWhateverTheRecordHolds) {
     for (TCase c : {TCase{32, 5}, TCase{64, 5}, TCase{96, 5}, TCase{128, 100}}) {
         TWriterRun w(c.W);
         w.settings.UnitLumberCost[34] = 77;
+        PrepareRunRecord(w.settings);
         EXPECT_EQ(SectionOf(w, "UDTA")[kLumber + 49], c.lumber) << c.W;
         EXPECT_EQ(w.settings.UnitLumberCost[34], c.lumber) << c.W;
     }
     // Another width keeps the record's value.
     TWriterRun odd(50);
     odd.settings.UnitLumberCost[34] = 77;
+    PrepareRunRecord(odd.settings);
     EXPECT_EQ(SectionOf(odd, "UDTA")[kLumber + 49], 77);
     EXPECT_EQ(odd.settings.UnitLumberCost[34], 77);
 }
@@ -138,7 +141,7 @@ TEST(UnitData, SectionLengthsNeverDependOnTheSettings) {
     TWriterRun w(96);
     for (int u = 1; u <= kUnitTypes; ++u) w.settings.UnitHitPoints[u] = -1;
     for (int g = 1; g <= kUpgrades; ++g) w.settings.UpgradeGoldCost[g] = -1;
-    const auto sections = Sections(MapFileBytes(*w.run));
+    const auto sections = Sections(RunMapFileBytes(*w.run));
     EXPECT_EQ(Find(sections, "UDTA")->length, 5696u);
     EXPECT_EQ(Find(sections, "UDTA")->data.size(), 5696u);
     EXPECT_EQ(Find(sections, "UGRD")->length, 782u);

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "common/SilentDriver.h"
+#include "common/ScriptedDriver.h"
 #include "generation/GenerationRun.h"
+#include "pipeline/GenerateMap.h"
 #include "settings/Defaults.h"
 
 namespace terrivox::writertest {
 
-using TSilentDriver = terrivox::testkit::TSilentDriver;
 
 // The first-run settings at width W; the grids hold whatever the test puts there.
 struct TWriterRun {
@@ -38,7 +38,7 @@ struct TWriterRun {
 
     TMapSettings settings = ZeroSettings();
     TRandom random{1};
-    TSilentDriver driver;
+    testkit::TScriptedDriver driver;
     std::unique_ptr<TGenerationRun> run;
 };
 

@@ -43,7 +43,7 @@ TEST_F(HostileRecord, TheFullestRecordStaysWithinTheUnitList) {
             }
             run->StartLocations[1] = {5, 5};
             run->StartLocations[2] = {uint8_t(w), uint8_t(w)};
-            driver.compensate = true;
+            run->Options.Compensate = true;
             EXPECT_TRUE(PlaceUnits(*run));
             CheckList();
         }

@@ -8,23 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ScriptedDriver.h"
 #include "generation/GenerationRun.h"
 #include "placement/PlaceNear.h"
 #include "placement/UnitList.h"
 
 namespace terrivox::testkit {
-
-class TTestDriver : public TRunDriver {
-public:
-    std::vector<std::string> captions;
-    bool compensate = false;
-    void SetProgress(int) override {}
-    void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-    TUnplacedAnswer AskUnplacedPlayers(const std::string&) override { return TUnplacedAnswer::Abort; }
-    void ShowInformation(const std::string&) override {}
-    bool ShowWarnings() const override { return false; }
-    bool Compensate() const override { return compensate; }
-};
 
 struct TUnitRecord {
     int row;  // 1-based, as placement works
@@ -38,7 +27,7 @@ class PlacementTest : public ::testing::Test {
 protected:
     TMapSettings settings = ZeroSettings();
     TRandom random{20240611u};
-    TTestDriver driver;
+    TScriptedDriver driver;
     std::unique_ptr<TGenerationRun> run;
 
     // Also starts a test case afresh when a table of cases calls it again.

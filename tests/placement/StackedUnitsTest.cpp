@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "common/FirstRunRecord.h"
-#include "common/SilentDriver.h"
-#include "generation/GenerateMapRoad.h"
+#include "common/ScriptedDriver.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "mapfile/GameUnits.h"
 #include "mapfile/MapReader.h"
 #include "settings/Defaults.h"
@@ -50,17 +50,15 @@ class StackedUnits : public ::testing::TestWithParam<TStackCase> {};
 
 TEST_P(StackedUnits, NoTwoUnitsShareACellButAWorkerOnItsStart) {
     const TStackCase& c = GetParam();
-    const fs::path folder = fs::temp_directory_path() / ("terrivox-stack-" + std::to_string(getpid()) + c.name);
-    fs::create_directories(folder);
-    const std::string path = (folder / "map.pud").string();
     TMapSettings settings = Build(c);
     TRandom random(c.seed);
-    testkit::TSilentDriver driver;
+    testkit::TScriptedDriver driver;
     int written = 0;
     for (int run = 0; run < 4; ++run) {
-        if (!GenerateMapRoad(settings, random, driver, path).Written()) continue;
+        const TRoadResult result = driver.Road(settings, random);
+        if (!result.Written()) continue;
         ++written;
-        TMapModel map = ReadMapFile(path);
+        const TMapModel& map = result.Map;
         std::map<std::pair<int, int>, const TMapUnit*> taken;
         for (const TMapUnit& u : map.Units) {
             const int side = UnitFootprint(u.Type);
@@ -78,7 +76,6 @@ TEST_P(StackedUnits, NoTwoUnitsShareACellButAWorkerOnItsStart) {
             }
         }
     }
-    fs::remove_all(folder);
     EXPECT_GT(written, 0) << "no map had every player placed";
 }
 

@@ -41,7 +41,7 @@ TEST_F(StartLocations, AMapWithoutBuildableLandLeavesEveryPlayerUnplaced) {
     PlaceUnits(*run);
     EXPECT_EQ(settings.AllPlayersPlaced, 0);
     EXPECT_EQ(settings.UnitListLength, 0);
-    EXPECT_EQ(driver.captions, (std::vector<std::string>{"Gold", "Oil", "Start Locations"}));
+    EXPECT_EQ(driver.Captions, (std::vector<std::string>{"Gold", "Oil", "Start Locations"}));
 }
 
 TEST_F(StartLocations, TheRandomMethodStartsUpLeftOfARandomBuildableCellAndPaysTheGoldBonus) {
@@ -210,7 +210,7 @@ TEST_F(StartLocations, APlayerLeftWithoutAnUnclaimedMineIsUnplaced) {
     EXPECT_EQ(settings.AllPlayersPlaced, 0);
     // Without every player placed nobody receives startup units.
     EXPECT_TRUE(RecordsOfType(74).empty());
-    EXPECT_EQ(driver.captions.back(), "Start Locations");
+    EXPECT_EQ(driver.Captions.back(), "Start Locations");
 }
 
 TEST_F(StartLocations, PlayerIslandsPutEveryStartOnItsIslandCentre) {
@@ -229,7 +229,7 @@ TEST_F(StartLocations, PlayerIslandsPutEveryStartOnItsIslandCentre) {
     settings.ResGoldMine = 2;
     PlaceUnits(*run);
     EXPECT_EQ(settings.AllPlayersPlaced, 1);
-    EXPECT_EQ(driver.captions, (std::vector<std::string>{"Gold", "Oil"}));
+    EXPECT_EQ(driver.Captions, (std::vector<std::string>{"Gold", "Oil"}));
     for (int k = 1; k <= 3; ++k) {
         const auto units = RecordsOfOwner(k - 1);
         ASSERT_GE(units.size(), 2u);

@@ -118,7 +118,7 @@ TEST_F(Compensation, AddsTenTimesTheUnplacedUnitsCostsOnlyWhenTheSwitchIsOn) {
         SCOPED_TRACE(::testing::Message() << "switch " << c.on << " race " << c.race << " gold " << c.gold);
         settings.UnitListLength = 0;
         run->Players.GenRace[1] = static_cast<uint8_t>(c.race);
-        driver.compensate = c.on;
+        run->Options.Compensate = c.on;
         settings.StartGold[1] = c.gold;
         settings.StartLumber[1] = c.lumber;
         settings.StartOil[1] = c.oil;
@@ -132,7 +132,7 @@ TEST_F(Compensation, AddsTenTimesTheUnplacedUnitsCostsOnlyWhenTheSwitchIsOn) {
 }
 
 TEST_F(Compensation, TheSwitchAlsoCapsPlayersWithNothingOwed) {
-    driver.compensate = true;
+    run->Options.Compensate = true;
     settings.StartGold[5] = 90000;  // absent player
     settings.StartOil[5] = 100;
     PlaceStartupUnits(*run);
@@ -146,7 +146,7 @@ TEST_F(Compensation, AnUnplacedShipIsPaidBackAtItsOwnSettingsCosts) {
     settings.UnitLumberCost[23] = 35;
     settings.UnitOilCost[23] = 70;
     settings.UnitGoldCost[24] = 90;
-    driver.compensate = true;
+    run->Options.Compensate = true;
     Fill(0x80);  // no water for the ship
     for (const int race : {0, 1}) {
         SCOPED_TRACE(race);
@@ -161,7 +161,7 @@ TEST_F(Compensation, AnUnplacedShipIsPaidBackAtItsOwnSettingsCosts) {
 
 TEST_F(Compensation, LandSumsWrapAtSixteenBitsWhileIslandSumsDoNot) {
     for (int u = 1; u <= kUnitTypes; ++u) settings.UnitGoldCost[u] = 255;
-    driver.compensate = true;
+    run->Options.Compensate = true;
     SetPlayers(1, 10);
     StartAt(1, 16, 16);
     Fill(0x80);  // mountains: neither ships nor land units find room

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/FirstRunRecord.h"
-#include "common/SilentDriver.h"
-#include "generation/GenerateMapRoad.h"
+#include "common/ScriptedDriver.h"
+#include "pipeline/GenerateMapRoad.h"
 #include "mapfile/MapReader.h"
 #include "settings/Defaults.h"
 #include "settings/Mayhem.h"
@@ -43,21 +43,20 @@ struct TWholeCase {
 class WholeMap : public ::testing::TestWithParam<TWholeCase> {};
 
 TEST_P(WholeMap, EveryPresentPlayerHasItsStartAndWorkerAndTheUnitSectionMatchesItsRecords) {
-    const fs::path folder = fs::temp_directory_path() / ("terrivox-whole-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    const std::string path = (folder / "map.pud").string();
     TMapSettings settings = GetParam().settings();
     TRandom random(2026);
-    testkit::TSilentDriver driver;  // warnings off: a map is written only with every player placed
+    testkit::TScriptedDriver driver;  // warnings off: a map is made only with every player placed
     int written = 0;
     for (int run = 0; run < 12; ++run) {
         int unitListLength = -1;
-        TRoadOptions options;
-        options.Finished = [&](const TGenerationRun& r) { unitListLength = r.Settings.UnitListLength; };
-        TRoadResult result = GenerateMapRoad(settings, random, driver, path, options);
+        // The last stage told is the one before the map is written.
+        const TStageObserver stages = [&](const TGenerationRun& r, const char*) {
+            unitListLength = r.Settings.UnitListLength;
+        };
+        TRoadResult result = driver.Road(settings, random, stages);
         if (!result.Written()) continue;
         ++written;
-        TMapModel map = ReadMapFile(path);
+        const TMapModel& map = result.Map;
         ASSERT_EQ(int(map.Units.size()) * 8, unitListLength) << "run " << run;
         for (const TMapSection& section : map.Sections) {
             if (section.Tag == "UNIT") {
@@ -75,7 +74,6 @@ TEST_P(WholeMap, EveryPresentPlayerHasItsStartAndWorkerAndTheUnitSectionMatchesI
             EXPECT_GE(workers, 1) << "player " << k << ", run " << run;
         }
     }
-    fs::remove_all(folder);
     EXPECT_GT(written, 0) << "no map of " << GetParam().name << " had every player placed";
 }
 

@@ -1,11 +1,11 @@
-#include "mapfile/MapSummary.h"
+#include "report/MapSummary.h"
 
 #include <cstdio>
 #include <map>
 
-#include "mapfile/Balance.h"
+#include "report/Balance.h"
 #include "mapfile/GameUnits.h"
-#include "mapfile/JsonText.h"
+#include "report/JsonText.h"
 
 namespace terrivox {
 

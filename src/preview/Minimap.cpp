@@ -3,15 +3,15 @@
 // no building covers them. A pixel that straddles two quarters (the middle row and column of an
 // odd scale, the only pixel at scale 1) takes the mean colour of the quarters it touches, so
 // small previews still show thin coastlines.
-#include "mapfile/Minimap.h"
+#include "preview/Minimap.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "mapfile/GameUnits.h"
-#include "mapfile/MinimapPalette.h"
-#include "mapfile/TileTerrain.h"
+#include "preview/MinimapPalette.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 

@@ -1,4 +1,4 @@
-#include "mapfile/MinimapPalette.h"
+#include "preview/MinimapPalette.h"
 
 #include <array>
 

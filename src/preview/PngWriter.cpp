@@ -1,6 +1,6 @@
 // libpng's simplified interface encodes to memory without setjmp, so no C++ object is skipped
 // over on an error; the file itself is written like every other file of the program.
-#include "mapfile/PngWriter.h"
+#include "preview/PngWriter.h"
 
 #include <png.h>
 

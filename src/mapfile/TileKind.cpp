@@ -3,7 +3,7 @@
 // first, then boundary tiles by family, and whatever is left below 0x100 (raw classes and solid
 // tiles with variation digits beyond 9) falls to water. Water-coast boundaries are land you can
 // stand on, but they are flagged as shore so the region map can stop a land region at them.
-#include "generation/TileKind.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 

@@ -1,4 +1,4 @@
-#include "mapfile/JsonText.h"
+#include "report/JsonText.h"
 
 #include <cstdio>
 

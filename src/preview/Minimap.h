@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mapfile/MapModel.h"
-#include "mapfile/RgbaImage.h"
+#include "preview/RgbaImage.h"
 
 namespace terrivox {
 

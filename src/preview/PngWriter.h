@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mapfile/RgbaImage.h"
+#include "preview/RgbaImage.h"
 
 namespace terrivox {
 

@@ -2,20 +2,20 @@
 //
 // An attempt builds the terrain in a fixed order: island mass, rivers, lakes, coastline,
 // mountains, buildable land, forest; then the region map and the movement map, placement of the
-// units, the decorations and the map file. Every stage draws from the run's one generator in its
+// units, the decorations and the map file's bytes. Every stage draws from the run's one generator in its
 // turn, so the order below is part of every map. Progress and captions follow the stages.
 //
-// When placement leaves a player without a start location and the driver shows warnings, the
-// driver is asked whether to make the map anyway: Abort ends without a file, Retry runs a new
-// attempt on the record as it now stands (random settings are not drawn again, and what
-// placement changed stays), Ignore writes the map with the players that were placed. Without
-// warnings no map is written and nothing is asked.
+// When placement leaves a player without a start location and warnings are on, the answerer is
+// asked whether to make the map anyway: Abort ends without a map, Retry runs a new attempt on
+// the record as it now stands (random settings are not drawn again, and what placement changed
+// stays), Ignore makes the map with the players that were placed. Without warnings no map is
+// made and nothing is asked. Saving the map and saying so are the front end's business.
 //
 // Two working values are set in every layout: HalfWidth at the start of every attempt, which
 // the shallow-water and swamp patches use, and the count the lake loop starts from (set by the
 // lake loop itself). Without that, both would hold whatever an earlier stage or an earlier run
 // left behind.
-#include "generation/GenerateMap.h"
+#include "pipeline/GenerateMap.h"
 
 #include "generation/Coastline.h"
 #include "generation/Decorate.h"
@@ -35,8 +35,8 @@ void Stage(TGenerationRun& run, const char* name) {
 }
 
 void Show(TGenerationRun& run, int progress, const char* caption) {
-    run.Driver.SetProgress(progress);
-    run.Driver.SetCaption(caption);
+    run.Observer.SetProgress(progress);
+    run.Observer.SetCaption(caption);
 }
 
 void ClearGrids(TGenerationRun& run) {
@@ -47,10 +47,10 @@ void ClearGrids(TGenerationRun& run) {
     run.MineClaimMap.fill(0);
 }
 
-void AskAboutUnplacedPlayers(TGenerationRun& run) {
+void AskAboutUnplacedPlayers(TGenerationRun& run, TUnplacedAnswerer& answerer) {
     TMapSettings& s = run.Settings;
-    if (s.AllPlayersPlaced != 0 || !run.Driver.ShowWarnings()) return;
-    switch (run.Driver.AskUnplacedPlayers("Unable to Place all Players, make map anyway?")) {
+    if (s.AllPlayersPlaced != 0 || !run.Options.ShowWarnings) return;
+    switch (answerer.AskUnplacedPlayers("Unable to Place all Players, make map anyway?")) {
         case TUnplacedAnswer::Abort:
             s.AllPlayersPlaced = 0;
             s.RetryGeneration = 0;
@@ -66,20 +66,20 @@ void AskAboutUnplacedPlayers(TGenerationRun& run) {
     }
 }
 
-void FinishMap(TGenerationRun& run) {
-    TMapSettings& s = run.Settings;
-    run.Driver.SetCaption("Decorations");
+std::vector<uint8_t> FinishMap(TGenerationRun& run) {
+    run.Observer.SetCaption("Decorations");
     Decorate(run);
+    // A working value the record has always carried: the length of the unit section.
+    run.Settings.UnitSectionLength = uint16_t(run.UnitsInUse().size());
     Stage(run, "decorate");
     Show(run, 95, "Save File");
-    if (s.MapFileName.len == 0) s.MapFileName.assign("terrivox.pud");
-    WriteMapFile(run, run.MapFilePath.empty() ? s.MapFileName.str() : run.MapFilePath);
+    std::vector<uint8_t> bytes = RunMapFileBytes(run);
     Show(run, 100, " ");
-    run.Driver.ShowInformation("Done Creating MapFile");
+    return bytes;
 }
 
-// One attempt; returns whether the map file was written.
-bool RunAttempt(TGenerationRun& run) {
+// One attempt; returns whether a map was made.
+bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<uint8_t>& bytes) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
 
@@ -120,9 +120,9 @@ bool RunAttempt(TGenerationRun& run) {
             Stage(run, "mountains");
             s.StageCount = EdgeMountains(run);
             Stage(run, "edge-mountains");
-            run.Driver.SetProgress(40);
+            run.Observer.SetProgress(40);
         }
-        run.Driver.SetCaption("Buildable Land");
+        run.Observer.SetCaption("Buildable Land");
         PaintBuildableLand(run);
         Stage(run, "buildable");
     }
@@ -150,19 +150,23 @@ bool RunAttempt(TGenerationRun& run) {
     Stage(run, "placement");
 
     Show(run, 80, "SQM");
-    AskAboutUnplacedPlayers(run);
+    AskAboutUnplacedPlayers(run, answerer);
     if (s.AllPlayersPlaced != 1) return false;
-    FinishMap(run);
+    bytes = FinishMap(run);
     return true;
 }
 
 }  // namespace
 
-TMapOutcome GenerateMap(TGenerationRun& run) {
+std::vector<uint8_t> RunMapFileBytes(const TGenerationRun& run) {
+    return MapFileBytes(run.Settings, run, run.UnitsInUse());
+}
+
+TMapOutcome GenerateMap(TGenerationRun& run, TUnplacedAnswerer& answerer) {
     TMapOutcome outcome;
     do {
         ++outcome.Attempts;
-        outcome.Written = RunAttempt(run);
+        outcome.Made = RunAttempt(run, answerer, outcome.Bytes);
     } while (run.Settings.RetryGeneration == 1);
     return outcome;
 }

@@ -1,4 +1,4 @@
-#include "mapfile/TileTerrain.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "mapfile/MapModel.h"
-#include "mapfile/RgbaImage.h"
-#include "mapfile/TileTerrain.h"
+#include "preview/RgbaImage.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 

@@ -2,7 +2,7 @@
 // a flood over land cells, eight-connected, from each start location. Units do not block it;
 // mines stand on land, and a mine counts as reachable when the flood touches its footprint or
 // the ring of cells around it.
-#include "mapfile/Balance.h"
+#include "report/Balance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "mapfile/GameUnits.h"
-#include "mapfile/JsonText.h"
-#include "mapfile/TileTerrain.h"
+#include "report/JsonText.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 
