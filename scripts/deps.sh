@@ -3,7 +3,7 @@
 # Sourced by run.sh and test.sh; installs only what is missing.
 set -euo pipefail
 
-TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev nlohmann-json3-dev
+TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
                    clang libclang-rt-14-dev)
 
 missing=()

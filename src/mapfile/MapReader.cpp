@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/FileError.h"
+#include "settings/TextFormat.h"
 
 namespace terrivox {
 
@@ -155,10 +156,8 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
 
     map.Version = Word(index.Data("VER ", 2), 0);
     if (map.Version != 0x11 && map.Version != 0x13) {
-        char text[80];
-        std::snprintf(text, sizeof text, "unsupported map version 0x%04X (0x0011 or 0x0013 expected)",
-                      map.Version);
-        throw MapFormatError(text);
+        throw MapFormatError("unsupported map version 0x" + HexDigits(map.Version, 4) +
+                             " (0x0011 or 0x0013 expected)");
     }
 
     const auto dim = index.Data("DIM ", 4);

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <stdexcept>
 
 #include "mapfile/GameUnits.h"
-#include "report/JsonText.h"
+#include "report/JsonWriter.h"
+#include "settings/TextFormat.h"
 #include "preview/TileTerrain.h"
 
 namespace terrivox {
@@ -112,12 +112,6 @@ std::string PlayerList(const std::vector<int>& players) {
 
 std::string Cells(int n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
 
-std::string Fixed(double v, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
 // The buildable-land ratio in whole percent: the text, the JSON and the verdict's thresholds
 // all use this one rounding, so the figures printed never disagree with the verdict.
 int BuildablePercent(const TBalanceReport& r) { return int(std::lround(r.BuildableRatio * 100)); }
@@ -214,40 +208,43 @@ std::string BalanceText(const TBalanceReport& r) {
                                               PlayerList(p.ReachablePlayers) + " over land";
         s += "\n";
     }
-    s += "Shares: water " + Fixed(r.WaterShare, 1) + "%, land " + Fixed(r.LandShare, 1) +
-         "%, forest " + Fixed(r.ForestShare, 1) + "%, mountains " + Fixed(r.MountainShare, 1) + "%\n";
+    s += "Shares: water " + FixedDecimals(r.WaterShare, 1) + "%, land " +
+         FixedDecimals(r.LandShare, 1) + "%, forest " + FixedDecimals(r.ForestShare, 1) +
+         "%, mountains " + FixedDecimals(r.MountainShare, 1) + "%\n";
     s += "Fairness: nearest-mine spread " +
          (r.MineDistanceSpread < 0 ? std::string("n/a") : Cells(r.MineDistanceSpread)) +
-         ", buildable land ratio " + Fixed(BuildablePercent(r) / 100.0, 2) + "\n";
+         ", buildable land ratio " + FixedDecimals(BuildablePercent(r) / 100.0, 2) + "\n";
     s += "Verdict: " + r.Verdict + "\n";
     return s;
 }
 
 std::string BalanceJson(const TBalanceReport& r) {
-    std::string s = "{\"players\": [";
-    for (std::size_t i = 0; i < r.Players.size(); ++i) {
-        const TPlayerBalance& p = r.Players[i];
-        if (i > 0) s += ", ";
-        s += "{\"player\": " + std::to_string(p.Player) + ", \"x\": " + std::to_string(p.X) +
-             ", \"y\": " + std::to_string(p.Y) + ", \"nearestMine\": ";
+    TJsonWriter json;
+    json.BeginObject().Key("players").BeginArray();
+    for (const TPlayerBalance& p : r.Players) {
+        json.BeginObject().Key("player").Number(p.Player).Key("x").Number(p.X).Key("y").Number(p.Y);
+        json.Key("nearestMine");
         if (p.NearestMineDistance < 0) {
-            s += "null";
+            json.Null();
         } else {
-            s += "{\"distance\": " + std::to_string(p.NearestMineDistance) + ", \"x\": " +
-                 std::to_string(p.NearestMineX) + ", \"y\": " + std::to_string(p.NearestMineY) +
-                 ", \"reachable\": " + (p.NearestMineReachable ? "true" : "false") + "}";
+            json.BeginObject().Key("distance").Number(p.NearestMineDistance);
+            json.Key("x").Number(p.NearestMineX).Key("y").Number(p.NearestMineY);
+            json.Key("reachable").Bool(p.NearestMineReachable).EndObject();
         }
-        s += ", \"reachableBuildable\": " + std::to_string(p.ReachableBuildable) +
-             ", \"lumber\": " + (p.LumberReachable ? "true" : "false") + ", \"reachablePlayers\": [" +
-             PlayerList(p.ReachablePlayers) + "]}";
+        json.Key("reachableBuildable").Number(p.ReachableBuildable).Key("lumber").Bool(p.LumberReachable);
+        json.Key("reachablePlayers").BeginArray();
+        for (int other : p.ReachablePlayers) json.Number(other);
+        json.EndArray().EndObject();
     }
-    s += "], \"shares\": {\"water\": " + Fixed(r.WaterShare, 1) + ", \"land\": " + Fixed(r.LandShare, 1) +
-         ", \"forest\": " + Fixed(r.ForestShare, 1) + ", \"mountains\": " + Fixed(r.MountainShare, 1) +
-         "}, \"mineDistanceSpread\": " +
-         (r.MineDistanceSpread < 0 ? std::string("null") : std::to_string(r.MineDistanceSpread)) +
-         ", \"buildableRatio\": " + Fixed(BuildablePercent(r) / 100.0, 2) +
-         ", \"verdict\": " + JsonString(r.Verdict) + "}";
-    return s;
+    json.EndArray().Key("shares").BeginObject();
+    json.Key("water").Fixed(r.WaterShare, 1).Key("land").Fixed(r.LandShare, 1);
+    json.Key("forest").Fixed(r.ForestShare, 1).Key("mountains").Fixed(r.MountainShare, 1);
+    json.EndObject().Key("mineDistanceSpread");
+    if (r.MineDistanceSpread < 0) json.Null();
+    else json.Number(r.MineDistanceSpread);
+    json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2);
+    json.Key("verdict").Text(r.Verdict).EndObject();
+    return json.Json();
 }
 
 }  // namespace terrivox

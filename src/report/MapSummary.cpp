@@ -1,21 +1,17 @@
 #include "report/MapSummary.h"
 
-#include <cstdio>
 #include <map>
 
-#include "report/Balance.h"
 #include "mapfile/GameUnits.h"
-#include "report/JsonText.h"
+#include "report/Balance.h"
+#include "report/JsonWriter.h"
+#include "settings/TextFormat.h"
 
 namespace terrivox {
 
 namespace {
 
-std::string Printf(const char* format, auto... args) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
+std::string Num(long long value) { return std::to_string(value); }
 
 std::map<uint8_t, int> UnitCounts(const TMapModel& map) {
     std::map<uint8_t, int> counts;
@@ -62,71 +58,66 @@ std::string MapSummaryText(const TMapModel& map) {
     std::string s;
     if (!map.Sections.empty()) {
         s += "Sections:\n";
-        for (const TMapSection& sec : map.Sections) s += Printf("  \"%s\" %8u\n", sec.Tag.c_str(), sec.Length);
+        for (const TMapSection& sec : map.Sections)
+            s += "  \"" + sec.Tag + "\" " + PadLeft(Num(sec.Length), 8) + "\n";
     }
-    s += Printf("Map: %d by %d, %s, version 0x%04X\n", map.Width, map.Height, EraName(map.Era), map.Version);
+    s += "Map: " + Num(map.Width) + " by " + Num(map.Height) + ", " + EraName(map.Era) +
+         ", version 0x" + HexDigits(map.Version, 4) + "\n";
     s += "Description: " + JsonString(map.Description) + "\n";
     s += "Slots:\n";
     s += "  slot  owner             race     strategy       gold  lumber     oil\n";
     for (int i = 0; i < kMapSlots; ++i) {
-        s += Printf("  %4d  %-16s  %-7s  %-12s %6u  %6u  %6u\n", i + 1, OwnerName(map.Owner[i]).c_str(),
-                    RaceName(map.Race[i]).c_str(), StrategyName(map.Strategy[i]).c_str(),
-                    unsigned(map.StartGold[i]), unsigned(map.StartLumber[i]), unsigned(map.StartOil[i]));
+        s += "  " + PadLeft(Num(i + 1), 4) + "  " + PadRight(OwnerName(map.Owner[i]), 16) + "  " +
+             PadRight(RaceName(map.Race[i]), 7) + "  " + PadRight(StrategyName(map.Strategy[i]), 12) +
+             " " + PadLeft(Num(map.StartGold[i]), 6) + "  " + PadLeft(Num(map.StartLumber[i]), 6) +
+             "  " + PadLeft(Num(map.StartOil[i]), 6) + "\n";
     }
     s += "Start locations:\n";
     bool anyStart = false;
     for (const TMapUnit& u : map.Units) {
         if (!IsStartLocation(u.Type)) continue;
         anyStart = true;
-        s += Printf("  Player %d (%s): x %u, y %u\n", u.Owner + 1, GameUnitName(u.Type).c_str(),
-                    unsigned(u.X), unsigned(u.Y));
+        s += "  Player " + Num(u.Owner + 1) + " (" + GameUnitName(u.Type) + "): x " + Num(u.X) +
+             ", y " + Num(u.Y) + "\n";
     }
     if (!anyStart) s += "  none\n";
-    s += Printf("Units by type (%zu units):\n", map.Units.size());
+    s += "Units by type (" + Num(static_cast<long long>(map.Units.size())) + " units):\n";
     for (const auto& [type, count] : UnitCounts(map))
-        s += Printf("  %5d  %s (%d)\n", count, GameUnitName(type).c_str(), int(type));
+        s += "  " + PadLeft(Num(count), 5) + "  " + GameUnitName(type) + " (" + Num(type) + ")\n";
     s += BalanceText(BalanceReport(map));
     return s;
 }
 
 std::string MapSummaryJson(const TMapModel& map) {
-    std::string s = "{\"sections\": [";
-    for (std::size_t i = 0; i < map.Sections.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += "{\"tag\": " + JsonString(map.Sections[i].Tag) +
-             ", \"length\": " + std::to_string(map.Sections[i].Length) + "}";
-    }
-    s += "], \"width\": " + std::to_string(map.Width) + ", \"height\": " + std::to_string(map.Height) +
-         ", \"era\": " + JsonString(EraName(map.Era)) + ", \"version\": " + std::to_string(map.Version) +
-         ", \"description\": " + JsonString(map.Description) + ", \"slots\": [";
+    TJsonWriter json;
+    json.BeginObject().Key("sections").BeginArray();
+    for (const TMapSection& sec : map.Sections)
+        json.BeginObject().Key("tag").Text(sec.Tag).Key("length").Number(sec.Length).EndObject();
+    json.EndArray().Key("width").Number(map.Width).Key("height").Number(map.Height);
+    json.Key("era").Text(EraName(map.Era)).Key("version").Number(map.Version);
+    json.Key("description").Text(map.Description).Key("slots").BeginArray();
     for (int i = 0; i < kMapSlots; ++i) {
-        if (i > 0) s += ", ";
-        s += Printf("{\"slot\": %d, \"owner\": %d, \"ownerName\": ", i + 1, map.Owner[i]) +
-             JsonString(OwnerName(map.Owner[i])) + Printf(", \"race\": %d, \"raceName\": ", map.Race[i]) +
-             JsonString(RaceName(map.Race[i])) + Printf(", \"strategy\": %d, \"strategyName\": ", map.Strategy[i]) +
-             JsonString(StrategyName(map.Strategy[i])) +
-             Printf(", \"gold\": %u, \"lumber\": %u, \"oil\": %u}", unsigned(map.StartGold[i]),
-                    unsigned(map.StartLumber[i]), unsigned(map.StartOil[i]));
+        json.BeginObject().Key("slot").Number(i + 1);
+        json.Key("owner").Number(map.Owner[i]).Key("ownerName").Text(OwnerName(map.Owner[i]));
+        json.Key("race").Number(map.Race[i]).Key("raceName").Text(RaceName(map.Race[i]));
+        json.Key("strategy").Number(map.Strategy[i]);
+        json.Key("strategyName").Text(StrategyName(map.Strategy[i]));
+        json.Key("gold").Number(map.StartGold[i]).Key("lumber").Number(map.StartLumber[i]);
+        json.Key("oil").Number(map.StartOil[i]).EndObject();
     }
-    s += "], \"startLocations\": [";
-    bool first = true;
+    json.EndArray().Key("startLocations").BeginArray();
     for (const TMapUnit& u : map.Units) {
         if (!IsStartLocation(u.Type)) continue;
-        if (!first) s += ", ";
-        first = false;
-        s += Printf("{\"player\": %d, \"type\": %d, \"x\": %u, \"y\": %u}", u.Owner + 1, u.Type, unsigned(u.X),
-                    unsigned(u.Y));
+        json.BeginObject().Key("player").Number(u.Owner + 1).Key("type").Number(u.Type);
+        json.Key("x").Number(u.X).Key("y").Number(u.Y).EndObject();
     }
-    s += "], \"units\": [";
-    first = true;
+    json.EndArray().Key("units").BeginArray();
     for (const auto& [type, count] : UnitCounts(map)) {
-        if (!first) s += ", ";
-        first = false;
-        s += Printf("{\"type\": %d, \"name\": ", type) + JsonString(GameUnitName(type)) +
-             Printf(", \"count\": %d}", count);
+        json.BeginObject().Key("type").Number(type).Key("name").Text(GameUnitName(type));
+        json.Key("count").Number(count).EndObject();
     }
-    s += "], \"balance\": " + BalanceJson(BalanceReport(map)) + "}";
-    return s;
+    json.EndArray().Key("balance").Raw(BalanceJson(BalanceReport(map))).EndObject();
+    return json.Json();
 }
 
 }  // namespace terrivox
