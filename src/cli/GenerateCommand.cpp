@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 struct TGenerateArgs {
     std::string Config;
     std::optional<uint64_t> Seed;
-    std::string Output = "terrivox.pud";
+    std::string Output = kDefaultMapFileName;
     int Count = 1;
     std::string OnUnplaced = "abort";
     int MaxAttempts = 50;
@@ -113,7 +113,7 @@ int RunGenerate(const TGenerateArgs& args) {
     std::cout << "Seed: " << seed << "\n" << std::flush;
 
     // An empty name is the default name, also when it is numbered for a batch.
-    const std::string output = args.Output.empty() ? std::string("terrivox.pud") : args.Output;
+    const std::string output = MapSavePath(args.Output);
     int status = 0;
     for (int k = 1; k <= args.Count; ++k) {
         const std::string path = args.Count > 1 ? NumberedPath(output, k) : output;

@@ -46,6 +46,10 @@ std::vector<uint8_t> MapFileBytes(const TMapSettings& s, const TMapGrids& grids,
     return std::move(sink.Bytes);
 }
 
+std::string MapSavePath(const std::string& chosen) {
+    return chosen.empty() ? std::string(kDefaultMapFileName) : chosen;
+}
+
 void SaveMapFile(std::span<const uint8_t> bytes, const std::string& path) {
     TSaveFile file(path);
     file.Write(bytes.data(), bytes.size());

@@ -22,6 +22,11 @@ std::vector<uint8_t> MapFileBytes(const TMapSettings& s, const TMapGrids& grids,
 void WriteMapSections(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids,
                       std::span<const uint8_t> units);
 
+// The name a map is saved under when none is given.
+inline constexpr const char* kDefaultMapFileName = "terrivox.pud";
+// The path a map is saved to: `chosen`, or kDefaultMapFileName when it is empty.
+std::string MapSavePath(const std::string& chosen);
+
 // Saves map bytes to `path` (used whole, however long) like every file of the program: a
 // temporary file beside it, renamed over it once complete. Throws FileError with the cause's
 // text; an existing file of that name is then left intact.

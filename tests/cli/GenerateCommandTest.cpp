@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/ScratchFolder.h"
+#include "common/ScriptedDriver.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
-#include "common/ScratchFolder.h"
+#include "settings/Mayhem.h"
 
 namespace terrivox {
 namespace {
@@ -84,6 +86,49 @@ TEST(GenerateCommand, TheSameSeedAndConfigurationGiveTheSameBytesAndTheSeedIsPri
     EXPECT_NE(a.out.find("Forest"), std::string::npos) << a.out;
     EXPECT_NE(a.out.find("players placed"), std::string::npos) << a.out;
 }
+
+struct TInMemoryCase {
+    const char* name;
+    TMapSettings (*record)();
+    uint32_t seed;
+};
+
+class MapInMemory : public testing::TestWithParam<TInMemoryCase> {};
+
+// The road hands the map over as bytes; the file the command line writes for the same record
+// and seed holds exactly those bytes.
+TEST_P(MapInMemory, EqualsTheFileWrittenForTheSameRecordAndSeed) {
+    const TInMemoryCase& c = GetParam();
+    const TMapSettings record = c.record();
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", record);
+    const TCliRun cli = Generate(dir, "--config c.vxp --on-unplaced ignore --output m.pud --seed " +
+                                          std::to_string(c.seed));
+    ASSERT_EQ(cli.status, 0) << cli.err;
+
+    testkit::TScriptedDriver driver;
+    driver.Options = {.ShowWarnings = record.ShowWarnings != 0, .Compensate = record.Compensate != 0};
+    driver.Answers.assign(50, TUnplacedAnswer::Ignore);
+    TRandom random(c.seed);
+    const TRoadResult result = driver.Road(record, random);
+    ASSERT_TRUE(result.Written());
+    const std::string file = ReadText(dir.Path() / "m.pud");
+    EXPECT_TRUE(file == std::string(result.Bytes.begin(), result.Bytes.end()))
+        << file.size() << " bytes in the file, " << result.Bytes.size() << " in memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MapInMemory,
+    testing::Values(TInMemoryCase{"FourPlayers", FourPlayers, 5},
+                    TInMemoryCase{"FirstRun", testkit::FirstRunRecord, 77},
+                    TInMemoryCase{"Mayhem",
+                                  [] {
+                                      TMapSettings s = FourPlayers();
+                                      ApplyMayhemPreset(s);
+                                      return s;
+                                  },
+                                  12}),
+    [](const testing::TestParamInfo<TInMemoryCase>& info) { return std::string(info.param.name); });
 
 TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
     ScratchFolder dir;
