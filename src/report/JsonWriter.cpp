@@ -15,28 +15,15 @@ void TJsonWriter::BeforeValue() {
     }
 }
 
-TJsonWriter& TJsonWriter::BeginObject() {
+TJsonWriter& TJsonWriter::Open(char bracket) {
     BeforeValue();
-    out_ += '{';
+    out_ += bracket;
     hasItem_.push_back(false);
     return *this;
 }
 
-TJsonWriter& TJsonWriter::EndObject() {
-    out_ += '}';
-    hasItem_.pop_back();
-    return *this;
-}
-
-TJsonWriter& TJsonWriter::BeginArray() {
-    BeforeValue();
-    out_ += '[';
-    hasItem_.push_back(false);
-    return *this;
-}
-
-TJsonWriter& TJsonWriter::EndArray() {
-    out_ += ']';
+TJsonWriter& TJsonWriter::Close(char bracket) {
+    out_ += bracket;
     hasItem_.pop_back();
     return *this;
 }

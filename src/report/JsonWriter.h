@@ -12,10 +12,10 @@ namespace terrivox {
 
 class TJsonWriter {
 public:
-    TJsonWriter& BeginObject();
-    TJsonWriter& EndObject();
-    TJsonWriter& BeginArray();
-    TJsonWriter& EndArray();
+    TJsonWriter& BeginObject() { return Open('{'); }
+    TJsonWriter& EndObject() { return Close('}'); }
+    TJsonWriter& BeginArray() { return Open('['); }
+    TJsonWriter& EndArray() { return Close(']'); }
     // The key of the next value in an object.
     TJsonWriter& Key(std::string_view key);
 
@@ -31,6 +31,8 @@ public:
     const std::string& Json() const { return out_; }
 
 private:
+    TJsonWriter& Open(char bracket);
+    TJsonWriter& Close(char bracket);
     void BeforeValue();
 
     std::string out_;
