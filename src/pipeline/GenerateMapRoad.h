@@ -41,7 +41,7 @@ struct TRoadResult {
 // Never changes `record` (the run works on its own copy, so the pages never see resolved
 // values). The front end sets the record's MapFileName before the run. `answerer` is asked only
 // with warnings on; `stages` is for diagnostics. Throws TRecordError for a refused record (no
-// grid built) and whatever resolution throws.
+// grid built), and otherwise only what the observer or the answerer throw.
 TRoadResult GenerateMapRoad(const TMapSettings& record, TRandom& random, const TRunOptions& options,
                             TRunObserver& observer, TUnplacedAnswerer& answerer,
                             const TStageObserver& stages = {});
