@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/FirstRunRecord.h"
@@ -93,38 +94,49 @@ std::vector<std::string> WithoutPlacementCaptions(const std::vector<std::string>
     return out;
 }
 
-TEST(GenerateMap, ShowsTheStageTableInOrderForEveryLayout) {
+// The name of a parameterised row, for the test's own name.
+template <typename TCase>
+std::string RowName(const testing::TestParamInfo<TCase>& info) {
+    return info.param.name;
+}
+
+struct TLayoutCase {
+    const char* name;
+    int landWater;
+    int mountains;
+    std::vector<std::string> middle;
+};
+
+class StageTable : public testing::TestWithParam<TLayoutCase> {};
+
+TEST_P(StageTable, IsShownInOrder) {
+    const TLayoutCase& c = GetParam();
     const std::vector<std::string> head = {"P5", "C:Create Island Mass", "P10", "C:Rivers"};
     const std::vector<std::string> tail = {"P50", "C:Forest", "P60", "C:REGM", "P70", "C:Gold / Units",
                                            "P80", "C:SQM", "C:Decorations", "P95", "C:Save File",
                                            "P100", "C: ", "P0"};
-    struct TCase {
-        const char* name;
-        int landWater;
-        int mountains;
-        std::vector<std::string> middle;
-    };
-    const TCase cases[] = {
-        {"land with mountains", 60, 20,
-         {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "P40", "C:Buildable Land"}},
-        {"land without mountains", 60, 0,
-         {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "C:Buildable Land"}},
-        {"player islands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}},
-    };
     ScratchFolder dir;
-    for (const TCase& c : cases) {
-        TMapSettings s = FourPlayers();
-        s.LandWater = int8_t(c.landWater);
-        s.Mountains = int8_t(c.mountains);
-        TRoad road;
-        road.driver.Answers = {TUnplacedAnswer::Ignore};
-        road.Run(s, 7, dir / "map.pud");
-        std::vector<std::string> expected = head;
-        expected.insert(expected.end(), c.middle.begin(), c.middle.end());
-        expected.insert(expected.end(), tail.begin(), tail.end());
-        EXPECT_EQ(WithoutPlacementCaptions(road.driver.Shown), expected) << c.name;
-    }
+    TMapSettings s = FourPlayers();
+    s.LandWater = int8_t(c.landWater);
+    s.Mountains = int8_t(c.mountains);
+    TRoad road;
+    road.driver.Answers = {TUnplacedAnswer::Ignore};
+    road.Run(s, 7, dir / "map.pud");
+    std::vector<std::string> expected = head;
+    expected.insert(expected.end(), c.middle.begin(), c.middle.end());
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(WithoutPlacementCaptions(road.driver.Shown), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, StageTable,
+    testing::Values(
+        TLayoutCase{"LandWithMountains", 60, 20,
+                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "P40", "C:Buildable Land"}},
+        TLayoutCase{"LandWithoutMountains", 60, 0,
+                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "C:Buildable Land"}},
+        TLayoutCase{"PlayerIslands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}}),
+    RowName<TLayoutCase>);
 
 TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre) {
     for (uint32_t seed : {1u, 2u, 3u}) {
@@ -232,21 +244,29 @@ TEST(GenerateMap, RunsInOneSequenceGiveDifferentMaps) {
     EXPECT_NE(a.map, b.map);
 }
 
-TEST(GenerateMap, FileSizeFollowsTheFormulaForEverySizeAndForSwamp) {
-    for (int w : {32, 64, 96, 128}) {
-        for (int climate : {0, 3}) {
-            ScratchFolder dir;
-            TMapSettings s = FourPlayers(w);
-            s.Climate = climate;
-            TRoad road;
-            road.driver.Answers = {TUnplacedAnswer::Ignore};
-            road.Run(s, 11, dir / "m.pud");
-            ASSERT_TRUE(road.result.Written());
-            size_t expected = 6822 + 7 * size_t(w) * size_t(w) + size_t(road.unitListLength) + (climate == 3 ? 10 : 0);
-            EXPECT_EQ(road.map.size(), expected) << w << " climate " << climate;
-        }
-    }
+class FileSize : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FileSize, FollowsTheFormula) {
+    const auto [w, climate] = GetParam();
+    ScratchFolder dir;
+    TMapSettings s = FourPlayers(w);
+    s.Climate = climate;
+    TRoad road;
+    road.driver.Answers = {TUnplacedAnswer::Ignore};
+    road.Run(s, 11, dir / "m.pud");
+    ASSERT_TRUE(road.result.Written());
+    // The swamp climate adds the ten bytes of "ERAX".
+    const size_t expected =
+        6822 + 7 * size_t(w) * size_t(w) + size_t(road.unitListLength) + (climate == 3 ? 10 : 0);
+    EXPECT_EQ(road.map.size(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySizeForestAndSwamp, FileSize,
+                         testing::Combine(testing::Values(32, 64, 96, 128), testing::Values(0, 3)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "W" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 3 ? "Swamp" : "Forest");
+                         });
 
 // Offset of a section's data, after its four-character tag and 32-bit length.
 size_t FindSection(const std::vector<uint8_t>& map, const char* tag, uint32_t& length) {
@@ -296,33 +316,44 @@ TEST(GenerateMap, UnplacedPlayersWithoutWarningsEndQuietlyWithoutAFile) {
     EXPECT_LT(road.result.PlayersPlaced, 4);
 }
 
-TEST(GenerateMap, UnplacedPlayersAreAskedAboutAndTheAnswerDecides) {
-    struct TCase {
-        std::deque<TUnplacedAnswer> answers;
-        TRoadEnd end;
-        int attempts;
-    };
-    const TCase cases[] = {
-        {{TUnplacedAnswer::Abort}, TRoadEnd::UnplacedAborted, 1},
-        {{TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Abort}, TRoadEnd::UnplacedAborted, 3},
-        {{TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore}, TRoadEnd::Written, 2},
-    };
-    for (const TCase& c : cases) {
-        ScratchFolder dir;
-        TMapSettings s = FourPlayers(32);
-        s.BuildableLand = 0;
-        TRoad road;
-        road.driver.Answers = c.answers;
-        road.Run(s, 8, dir / "m.pud");
-        EXPECT_EQ(road.result.End, c.end);
-        EXPECT_EQ(road.result.Attempts, c.attempts);
-        EXPECT_EQ(road.driver.Questions.size(), size_t(c.attempts));
-        for (const std::string& q : road.driver.Questions)
-            EXPECT_EQ(q, "Unable to Place all Players, make map anyway?");
-        EXPECT_EQ(std::count(road.stages.begin(), road.stages.end(), "start"), c.attempts);
-        EXPECT_EQ(fs::exists(dir / "m.pud"), c.end == TRoadEnd::Written);
-    }
+struct TAnswerCase {
+    const char* name;
+    std::deque<TUnplacedAnswer> answers;
+    TRoadEnd end;
+    int attempts;
+};
+
+class UnplacedPlayers : public testing::TestWithParam<TAnswerCase> {};
+
+TEST_P(UnplacedPlayers, AreAskedAboutAndTheAnswerDecides) {
+    const TAnswerCase& c = GetParam();
+    ScratchFolder dir;
+    TMapSettings s = FourPlayers(32);
+    s.BuildableLand = 0;
+    TRoad road;
+    road.driver.Answers = c.answers;
+    road.Run(s, 8, dir / "m.pud");
+    EXPECT_EQ(road.result.End, c.end);
+    EXPECT_EQ(road.result.Attempts, c.attempts);
+    EXPECT_EQ(road.driver.Questions.size(), size_t(c.attempts));
+    for (const std::string& q : road.driver.Questions)
+        EXPECT_EQ(q, "Unable to Place all Players, make map anyway?");
+    EXPECT_EQ(std::count(road.stages.begin(), road.stages.end(), "start"), c.attempts);
+    EXPECT_EQ(fs::exists(dir / "m.pud"), c.end == TRoadEnd::Written);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnplacedPlayers,
+    testing::Values(TAnswerCase{"Abort", {TUnplacedAnswer::Abort}, TRoadEnd::UnplacedAborted, 1},
+                    TAnswerCase{"RetryTwiceThenAbort",
+                                {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Abort},
+                                TRoadEnd::UnplacedAborted,
+                                3},
+                    TAnswerCase{"RetryThenIgnore",
+                                {TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore},
+                                TRoadEnd::Written,
+                                2}),
+    RowName<TAnswerCase>);
 
 // A Retry starts the next attempt on the record exactly as placement left it: nothing is drawn
 // again and nothing is put back. Without mines every placed start gets a gold bonus, so a player
