@@ -2,8 +2,9 @@
 //
 // An attempt builds the terrain in a fixed order: island mass, rivers, lakes, coastline,
 // mountains, buildable land, forest; then the region map and the movement map, placement of the
-// units, the decorations and the map file's bytes. Every stage draws from the run's one generator in its
-// turn, so the order below is part of every map. Progress and captions follow the stages.
+// units, the decorations and the map file's bytes. Every stage draws from the run's one
+// generator in its turn, so the order below is part of every map. Progress and captions follow
+// the stages.
 //
 // When placement leaves a player without a start location and warnings are on, the answerer is
 // asked whether to make the map anyway: Abort ends without a map, Retry runs a new attempt on

@@ -68,7 +68,8 @@ TRoadResult GenerateMapRoad(const TMapSettings& record, TRandom& random, const T
         result.Map = ParseMapFile(outcome.Bytes);
         result.Bytes = std::move(outcome.Bytes);
     } else {
-        result.End = options.ShowWarnings ? TRoadEnd::UnplacedAborted : TRoadEnd::UnplacedNoWarnings;
+        result.End =
+            options.ShowWarnings ? TRoadEnd::UnplacedAborted : TRoadEnd::UnplacedNoWarnings;
     }
     return result;
 }

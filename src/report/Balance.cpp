@@ -231,7 +231,8 @@ std::string BalanceJson(const TBalanceReport& r) {
             json.Key("x").Number(p.NearestMineX).Key("y").Number(p.NearestMineY);
             json.Key("reachable").Bool(p.NearestMineReachable).EndObject();
         }
-        json.Key("reachableBuildable").Number(p.ReachableBuildable).Key("lumber").Bool(p.LumberReachable);
+        json.Key("reachableBuildable").Number(p.ReachableBuildable);
+        json.Key("lumber").Bool(p.LumberReachable);
         json.Key("reachablePlayers").BeginArray();
         for (int other : p.ReachablePlayers) json.Number(other);
         json.EndArray().EndObject();

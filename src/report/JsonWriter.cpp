@@ -37,7 +37,9 @@ TJsonWriter& TJsonWriter::Key(std::string_view key) {
 
 TJsonWriter& TJsonWriter::Text(std::string_view text) { return Raw(JsonString(text)); }
 TJsonWriter& TJsonWriter::Number(long long value) { return Raw(std::to_string(value)); }
-TJsonWriter& TJsonWriter::Fixed(double value, int decimals) { return Raw(FixedDecimals(value, decimals)); }
+TJsonWriter& TJsonWriter::Fixed(double value, int decimals) {
+    return Raw(FixedDecimals(value, decimals));
+}
 TJsonWriter& TJsonWriter::Bool(bool value) { return Raw(value ? "true" : "false"); }
 TJsonWriter& TJsonWriter::Null() { return Raw("null"); }
 

@@ -68,9 +68,10 @@ std::string MapSummaryText(const TMapModel& map) {
     s += "  slot  owner             race     strategy       gold  lumber     oil\n";
     for (int i = 0; i < kMapSlots; ++i) {
         s += "  " + PadLeft(Num(i + 1), 4) + "  " + PadRight(OwnerName(map.Owner[i]), 16) + "  " +
-             PadRight(RaceName(map.Race[i]), 7) + "  " + PadRight(StrategyName(map.Strategy[i]), 12) +
-             " " + PadLeft(Num(map.StartGold[i]), 6) + "  " + PadLeft(Num(map.StartLumber[i]), 6) +
-             "  " + PadLeft(Num(map.StartOil[i]), 6) + "\n";
+             PadRight(RaceName(map.Race[i]), 7) + "  " +
+             PadRight(StrategyName(map.Strategy[i]), 12) + " " + PadLeft(Num(map.StartGold[i]), 6) +
+             "  " + PadLeft(Num(map.StartLumber[i]), 6) + "  " + PadLeft(Num(map.StartOil[i]), 6) +
+             "\n";
     }
     s += "Start locations:\n";
     bool anyStart = false;

@@ -11,15 +11,16 @@ std::string HexDigits(unsigned value, int digits) {
     const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
     std::string s(text, end);
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (digits > 0 && s.size() < std::size_t(digits)) s.insert(0, std::size_t(digits) - s.size(), '0');
+    if (digits > 0 && s.size() < std::size_t(digits))
+        s.insert(0, std::size_t(digits) - s.size(), '0');
     return s;
 }
 
 std::string FixedDecimals(double value, int decimals) {
     // Room for any double in fixed notation: 309 digits before the point, and the decimals.
     std::string s(320 + std::size_t(decimals < 0 ? 0 : decimals), '\0');
-    const auto result = std::to_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed,
-                                      decimals < 0 ? 0 : decimals);
+    const auto result = std::to_chars(s.data(), s.data() + s.size(), value,
+                                      std::chars_format::fixed, decimals < 0 ? 0 : decimals);
     s.resize(result.ec == std::errc() ? std::size_t(result.ptr - s.data()) : 0);
     return s;
 }

@@ -107,7 +107,8 @@ TEST_P(MapInMemory, EqualsTheFileWrittenForTheSameRecordAndSeed) {
     ASSERT_EQ(cli.status, 0) << cli.err;
 
     testkit::TScriptedDriver driver;
-    driver.Options = {.ShowWarnings = record.ShowWarnings != 0, .Compensate = record.Compensate != 0};
+    driver.Options = {.ShowWarnings = record.ShowWarnings != 0,
+                      .Compensate = record.Compensate != 0};
     driver.Answers.assign(50, TUnplacedAnswer::Ignore);
     TRandom random(c.seed);
     const TRoadResult result = driver.Road(record, random);

@@ -46,7 +46,8 @@ public:
     }
 
     // The Generate Map road with this driver on both sides.
-    TRoadResult Road(const TMapSettings& record, TRandom& random, const TStageObserver& stages = {}) {
+    TRoadResult Road(const TMapSettings& record, TRandom& random,
+                     const TStageObserver& stages = {}) {
         return GenerateMapRoad(record, random, Options, *this, *this, stages);
     }
 };

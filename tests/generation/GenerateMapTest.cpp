@@ -132,9 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     EveryLayout, StageTable,
     testing::Values(
         TLayoutCase{"LandWithMountains", 60, 20,
-                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "P40", "C:Buildable Land"}},
+                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "P40",
+                     "C:Buildable Land"}},
         TLayoutCase{"LandWithoutMountains", 60, 0,
-                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "C:Buildable Land"}},
+                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains",
+                     "C:Buildable Land"}},
         TLayoutCase{"PlayerIslands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}}),
     RowName<TLayoutCase>);
 
@@ -346,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, UnplacedPlayers,
     testing::Values(TAnswerCase{"Abort", {TUnplacedAnswer::Abort}, TRoadEnd::UnplacedAborted, 1},
                     TAnswerCase{"RetryTwiceThenAbort",
-                                {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Abort},
+                                {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry,
+                                 TUnplacedAnswer::Abort},
                                 TRoadEnd::UnplacedAborted,
                                 3},
                     TAnswerCase{"RetryThenIgnore",
