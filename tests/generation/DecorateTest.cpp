@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "BrushRun.h"
@@ -30,48 +29,67 @@ const TVariationCase kVariationCases[] = {
     {0x5B0, 0x5B0, 0x5B2, 1}, {0x500, 0x500, 0x501, 1},
 };
 
-TEST(Decorate, GivesEachTileOnlyTheVariationsItsFamilyHas) {
-    for (const TVariationCase& c : kVariationCases) {
-        TBrushRun t(32, 31);
-        t.Fill(c.tile);
-        Decorate(*t.run);
-        char what[32];
-        std::snprintf(what, sizeof what, "tile 0x%X", c.tile);
-        std::vector<int> seen(c.highest - c.lowest + 1, 0);
-        for (int r = 1; r <= 32; ++r) {
-            for (int q = 1; q <= 32; ++q) {
-                const uint16_t v = t.run->Tile(r, q);
-                ASSERT_TRUE(v >= c.lowest && v <= c.highest) << what << " became 0x" << std::hex << v;
-                ++seen[v - c.lowest];
-            }
+class DecorateVariations : public testing::TestWithParam<TVariationCase> {};
+
+TEST_P(DecorateVariations, GivesEachTileOnlyTheVariationsItsFamilyHas) {
+    const TVariationCase& c = GetParam();
+    TBrushRun t(32, 31);
+    t.Fill(c.tile);
+    Decorate(*t.run);
+    std::vector<int> seen(c.highest - c.lowest + 1, 0);
+    for (int r = 1; r <= 32; ++r) {
+        for (int q = 1; q <= 32; ++q) {
+            const uint16_t v = t.run->Tile(r, q);
+            ASSERT_TRUE(v >= c.lowest && v <= c.highest) << "became 0x" << std::hex << v;
+            ++seen[v - c.lowest];
         }
-        for (int k = 0; k < int(seen.size()); ++k) EXPECT_GT(seen[k], 0) << what << " never took variation " << k;
-        EXPECT_EQ(t.random.Draws(), 32u * 32u * c.draws) << what;
     }
+    for (int k = 0; k < int(seen.size()); ++k) EXPECT_GT(seen[k], 0) << "never took variation " << k;
+    EXPECT_EQ(t.random.Draws(), 32u * 32u * c.draws);
 }
 
-TEST(Decorate, DecorationChanceSetsHowManyCoastAndBuildableTilesAreDecorated) {
-    struct Case { uint8_t chance; int fewest, most; };  // decorated cells of 1024
-    for (const Case& c : {Case{0, 0, 0}, Case{100, 1024, 1024}, Case{7, 20, 150}}) {
-        for (uint16_t base : {0x30, 0x50}) {
-            TBrushRun t(32, 8);
-            t.settings.DecorationChance = c.chance;
-            t.Fill(base);
-            Decorate(*t.run);
-            int decorated = 0;
-            for (int r = 1; r <= 32; ++r) {
-                for (int q = 1; q <= 32; ++q) {
-                    const int variation = t.run->Tile(r, q) - base;
-                    ASSERT_TRUE(variation >= 0 && variation <= 9 && variation != 3) << variation;
-                    decorated += variation >= 4;
-                }
-            }
-            EXPECT_TRUE(decorated >= c.fewest && decorated <= c.most) << int(c.chance) << ": " << decorated;
-            // Two draws a cell, and one more for each decorated one.
-            EXPECT_EQ(t.random.Draws(), 2u * 32 * 32 + unsigned(decorated));
+INSTANTIATE_TEST_SUITE_P(EveryFamily, DecorateVariations, testing::ValuesIn(kVariationCases),
+                         [](const testing::TestParamInfo<TVariationCase>& info) {
+                             return "Tile" + std::to_string(info.param.tile);
+                         });
+
+struct TChanceCase {
+    const char* name;
+    uint8_t chance;
+    uint16_t base;
+    int fewest, most;  // decorated cells of 1024
+};
+
+class DecorationChance : public testing::TestWithParam<TChanceCase> {};
+
+TEST_P(DecorationChance, SetsHowManyCoastAndBuildableTilesAreDecorated) {
+    const TChanceCase& c = GetParam();
+    TBrushRun t(32, 8);
+    t.settings.DecorationChance = c.chance;
+    t.Fill(c.base);
+    Decorate(*t.run);
+    int decorated = 0;
+    for (int r = 1; r <= 32; ++r) {
+        for (int q = 1; q <= 32; ++q) {
+            const int variation = t.run->Tile(r, q) - c.base;
+            ASSERT_TRUE(variation >= 0 && variation <= 9 && variation != 3) << variation;
+            decorated += variation >= 4;
         }
     }
+    EXPECT_TRUE(decorated >= c.fewest && decorated <= c.most) << decorated;
+    // Two draws a cell, and one more for each decorated one.
+    EXPECT_EQ(t.random.Draws(), 2u * 32 * 32 + unsigned(decorated));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CoastAndBuildable, DecorationChance,
+    testing::Values(TChanceCase{"NoneOfTheCoast", 0, 0x30, 0, 0},
+                    TChanceCase{"NoneOfTheLand", 0, 0x50, 0, 0},
+                    TChanceCase{"AllOfTheCoast", 100, 0x30, 1024, 1024},
+                    TChanceCase{"AllOfTheLand", 100, 0x50, 1024, 1024},
+                    TChanceCase{"SomeOfTheCoast", 7, 0x30, 20, 150},
+                    TChanceCase{"SomeOfTheLand", 7, 0x50, 20, 150}),
+    [](const testing::TestParamInfo<TChanceCase>& info) { return std::string(info.param.name); });
 
 TEST(Decorate, FullChanceReachesEveryDecoratedImage) {
     TBrushRun t(32, 2);
