@@ -11,8 +11,8 @@
 #include <string>
 
 #include "generation/FillQueue.h"
-#include "mapfile/MapGrids.h"
 #include "generation/RunObserver.h"
+#include "mapfile/MapGrids.h"
 #include "settings/GenPlayerTable.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
@@ -24,12 +24,12 @@ struct TStartLocation {
     uint8_t col = 0;
 };
 
-// The grids the map file is written from are the run's own (TMapGrids); the rest stays here.
 class TGenerationRun;
 // Diagnostics only: told the name of each stage as it ends ("start" as an attempt begins). It
 // must not draw or change the run.
 using TStageObserver = std::function<void(const TGenerationRun&, const char* stage)>;
 
+// The grids the map file is written from are the run's own (TMapGrids); the rest stays here.
 class TGenerationRun : public TMapGrids {
 public:
     TGenerationRun(TMapSettings& settings, TRandom& random, TRunObserver& observer,
@@ -57,6 +57,7 @@ public:
     // Work list and visited marks of the land search and the region map, kept between calls.
     TSearchBuffers Search;
 
+    // Told the name of each stage as it ends; empty for no one.
     TStageObserver StageObserver;
 
     // The unit records in use: UnitListLength bytes, kept within the list's room, so a count
