@@ -159,6 +159,7 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         {"short description", with("DESC", std::vector<uint8_t>(31, 0)), "\"DESC\" has length 31, expected 32"},
         {"unit data of neither size", with("UDTA", std::vector<uint8_t>(5695, 0)),
          "\"UDTA\" has length 5695, expected 5696 or 5950"},
+        {"unit data between the sizes", with("UDTA", std::vector<uint8_t>(5800, 0)), "\"UDTA\" has length 5800"},
         {"long upgrade data", with("UGRD", std::vector<uint8_t>(783, 0)), "\"UGRD\" has length 783, expected 782"},
         {"short region map", with("REGM", std::vector<uint8_t>(2046, 0)), "\"REGM\" has length 2046"},
         {"short owners", with("OWNR", std::vector<uint8_t>(15, 0)), "\"OWNR\" has length 15, expected 16"},
