@@ -157,7 +157,8 @@ TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOneAndLeaveTheFiles) {
         const char* message;
     } cases[] = {
         {{"config", "show", "absent.vxp"}, false, "absent.vxp: File not found"},
-        {{"config", "set", "short.vxp", "LandWater=1"}, false, "short.vxp: Read beyond end of file"},
+        {{"config", "set", "short.vxp", "LandWater=1"}, false,
+         "short.vxp: Read beyond end of file"},
         {{"config", "mayhem", "short.vxp"}, false, "short.vxp: Read beyond end of file"},
         {{"config", "defaults", "-o", "old.vxp"}, true, "old.vxp: Disk full"},
         {{"config", "mayhem", "old.vxp"}, true, "old.vxp: Disk full"},

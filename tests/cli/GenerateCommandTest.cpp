@@ -214,7 +214,8 @@ TEST(GenerateCommand, FileErrorsAndRefusedRecordsEndWithStatusOneAndTheMessage) 
     // A preview that cannot be written fails the command but keeps the map, quiet or not.
     for (const char* quiet : {"", " --quiet"}) {
         fs::remove(dir.Path() / "p.pud");
-        TCliRun r = Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore --preview no/such/p.png") + quiet);
+        TCliRun r = Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore "
+                                              "--preview no/such/p.png") + quiet);
         EXPECT_EQ(r.status, 1) << quiet << r.err;
         EXPECT_NE(r.err.find("no/such/p.png: Invalid filename"), std::string::npos) << r.err;
         EXPECT_TRUE(fs::exists(dir.Path() / "p.pud")) << quiet;
@@ -247,7 +248,8 @@ TEST(GenerateCommand, UnplacedPlayersEndWithStatusThreeAndNoMap) {
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_EQ(fs::exists(dir.Path() / "u.pud"), c.written) << c.args;
         if (*c.reason) {
-            EXPECT_NE(r.err.find("terrivox generate: no map written to u.pud: "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("terrivox generate: no map written to u.pud: "), std::string::npos)
+                << r.err;
             EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << "\n" << r.err;
         }
     }

@@ -166,28 +166,35 @@ TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
         {"even", {{0, 0}, {19, 0}}, {{3, 0}, {14, 0}},
          "Fair: the nearest-mine distances differ by 0 cells at most, and the least reachable buildable land is 100% of the most."},
         {"spread of 3", {{0, 0}, {19, 0}}, {{3, 0}, {11, 0}},
-         "Fair: the nearest-mine distances differ by 3 cells at most, and the least reachable buildable land is 100% of the most."},
+         "Fair: the nearest-mine distances differ by 3 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
         {"uneven", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}},
          "Somewhat uneven: the nearest-mine distances differ by 4 cells at most, and the least reachable buildable land is 100% of the most."},
         {"spread of 6", {{0, 0}, {19, 0}}, {{2, 0}, {9, 0}},
-         "Somewhat uneven: the nearest-mine distances differ by 6 cells at most, and the least reachable buildable land is 100% of the most."},
+         "Somewhat uneven: the nearest-mine distances differ by 6 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
         {"spread of 7", {{0, 0}, {19, 0}}, {{1, 0}, {9, 0}},
-         "Unfair: the nearest-mine distances differ by 7 cells at most, and the least reachable buildable land is 100% of the most."},
+         "Unfair: the nearest-mine distances differ by 7 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
         {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: the nearest-mine distances differ by 13 cells at most, and the least reachable buildable land is 100% of the most."},
         {"land ratio 75%", {{0, 0}, {14, 0}}, {{1, 0}, {10, 0}},
-         "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable buildable land is 75% of the most.",
+         "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+         "buildable land is 75% of the most.",
          false, {"gggggggg~gggggg", "gggggggg~gggggg"}},
         {"land ratio 50%", {{0, 0}, {12, 0}}, {{1, 0}, {9, 0}},
-         "Somewhat uneven: the nearest-mine distances differ by 0 cells at most, and the least reachable buildable land is 50% of the most.",
+         "Somewhat uneven: the nearest-mine distances differ by 0 cells at most, and the least reachable "
+         "buildable land is 50% of the most.",
          false, {"gggggggg~gggg", "gggggggg~gggg"}},
         // Even figures, but nobody walks to gold: that is not a fair start.
         {"every start cut off", {{0, 0}, {19, 0}}, {{8, 0}},
-         "Every start cut off: no player's nearest gold mine can be reached over land; the nearest-mine distances differ "
-         "by 1 cell at most, and the least reachable buildable land is 100% of the most.",
+         "Every start cut off: no player's nearest gold mine can be reached over land; the "
+         "nearest-mine distances differ by 1 cell at most, and the least reachable buildable land "
+         "is 100% of the most.",
          false, {sea, sea, sea}},
     };
     for (const auto& c : cases) {
-        TMapModel m = Drawn(c.rows.empty() ? std::vector<std::string>{ground, ground, ground} : c.rows);
+        const std::vector<std::string> plain = {ground, ground, ground};
+        TMapModel m = Drawn(c.rows.empty() ? plain : c.rows);
         int player = 1;
         for (auto [x, y] : c.starts) Start(m, player++, x, y);
         for (auto [x, y] : c.mines) Mine(m, x, y);

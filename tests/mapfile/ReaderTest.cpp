@@ -159,15 +159,24 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         {"short description", with("DESC", std::vector<uint8_t>(31, 0)), "\"DESC\" has length 31, expected 32"},
         {"unit data of neither size", with("UDTA", std::vector<uint8_t>(5695, 0)),
          "\"UDTA\" has length 5695, expected 5696 or 5950"},
-        {"unit data between the sizes", with("UDTA", std::vector<uint8_t>(5800, 0)), "\"UDTA\" has length 5800"},
-        {"long upgrade data", with("UGRD", std::vector<uint8_t>(783, 0)), "\"UGRD\" has length 783, expected 782"},
-        {"short region map", with("REGM", std::vector<uint8_t>(2046, 0)), "\"REGM\" has length 2046"},
-        {"short owners", with("OWNR", std::vector<uint8_t>(15, 0)), "\"OWNR\" has length 15, expected 16"},
-        {"long races", with("SIDE", std::vector<uint8_t>(17, 0)), "\"SIDE\" has length 17, expected 16"},
-        {"short strategies", with("AIPL", std::vector<uint8_t>(8, 0)), "\"AIPL\" has length 8, expected 16"},
-        {"gold of one byte a slot", with("SGLD", std::vector<uint8_t>(16, 0)), "\"SGLD\" has length 16, expected 32"},
-        {"short lumber", with("SLBR", std::vector<uint8_t>(31, 0)), "\"SLBR\" has length 31, expected 32"},
-        {"long oil", with("SOIL", std::vector<uint8_t>(34, 0)), "\"SOIL\" has length 34, expected 32"},
+        {"unit data between the sizes", with("UDTA", std::vector<uint8_t>(5800, 0)),
+         "\"UDTA\" has length 5800"},
+        {"long upgrade data", with("UGRD", std::vector<uint8_t>(783, 0)),
+         "\"UGRD\" has length 783, expected 782"},
+        {"short region map", with("REGM", std::vector<uint8_t>(2046, 0)),
+         "\"REGM\" has length 2046"},
+        {"short owners", with("OWNR", std::vector<uint8_t>(15, 0)),
+         "\"OWNR\" has length 15, expected 16"},
+        {"long races", with("SIDE", std::vector<uint8_t>(17, 0)),
+         "\"SIDE\" has length 17, expected 16"},
+        {"short strategies", with("AIPL", std::vector<uint8_t>(8, 0)),
+         "\"AIPL\" has length 8, expected 16"},
+        {"gold of one byte a slot", with("SGLD", std::vector<uint8_t>(16, 0)),
+         "\"SGLD\" has length 16, expected 32"},
+        {"short lumber", with("SLBR", std::vector<uint8_t>(31, 0)),
+         "\"SLBR\" has length 31, expected 32"},
+        {"long oil", with("SOIL", std::vector<uint8_t>(34, 0)),
+         "\"SOIL\" has length 34, expected 32"},
         {"unknown version", with("VER ", {0x12, 0}), "unsupported map version 0x0012"},
         {"unknown era", with("ERA ", {7, 0}), "unknown era 7"},
         {"not a WarCraft II map", notAMap, "WAR2 MAP"},
@@ -192,7 +201,8 @@ std::string ModelFault(const TMapModel& m, std::size_t fileSize) {
     if (m.Tiles.size() != cells || m.Movement.size() != cells) return "grids of the wrong size";
     if (m.Version != 0x11 && m.Version != 0x13) return "version " + std::to_string(m.Version);
     if (int(m.Era) > 3) return "era " + std::to_string(int(m.Era));
-    if (m.Description.size() > 32 || m.Description.find('\0') != std::string::npos) return "description";
+    if (m.Description.size() > 32 || m.Description.find('\0') != std::string::npos)
+        return "description";
     for (const TMapUnit& u : m.Units)
         if (!m.OnMap(u.X, u.Y)) return "a unit off the map";
     std::size_t at = 0;

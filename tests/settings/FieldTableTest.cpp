@@ -188,11 +188,13 @@ TEST(FieldTableBounds, AnArraysLastElementIsItsCountAndOneAboveIsRefused) {
         const TFieldRef ref = ParseFieldRef(last);
         EXPECT_EQ(ref.Index, f.Count) << last;
         EXPECT_EQ(FieldRefName(ref), last);
-        EXPECT_THROW(ParseFieldRef(name + "[" + std::to_string(f.Count + 1) + "]"), FieldError) << name;
+        EXPECT_THROW(ParseFieldRef(name + "[" + std::to_string(f.Count + 1) + "]"), FieldError)
+            << name;
         TMapSettings s = ZeroSettings();
         SetFieldText(s, ref, "1");  // fits every kind: a number, a flag, a character, a text
         const auto* b = reinterpret_cast<const unsigned char*>(&s);
-        const std::size_t from = f.Offset + (f.Count - 1) * ElementSize(f), to = f.Offset + f.Count * ElementSize(f);
+        const std::size_t from = f.Offset + (f.Count - 1) * ElementSize(f);
+        const std::size_t to = f.Offset + f.Count * ElementSize(f);
         std::size_t changed = 0;
         for (std::size_t i = 0; i < sizeof s; ++i) {
             if (b[i] == 0) continue;
