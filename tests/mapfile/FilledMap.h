@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "mapfile/MapModel.h"
-#include "mapfile/MinimapPalette.h"
+#include "preview/MinimapPalette.h"
 
 namespace terrivox::testkit {
 

@@ -8,9 +8,9 @@
 
 #include "mapfile/FilledMap.h"
 #include "mapfile/MapReader.h"
-#include "mapfile/Minimap.h"
-#include "mapfile/MinimapPalette.h"
-#include "mapfile/TileTerrain.h"
+#include "preview/Minimap.h"
+#include "preview/MinimapPalette.h"
+#include "preview/TileTerrain.h"
 
 namespace terrivox {
 namespace {

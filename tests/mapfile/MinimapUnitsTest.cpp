@@ -8,8 +8,8 @@
 
 #include "mapfile/FilledMap.h"
 #include "mapfile/GameUnits.h"
-#include "mapfile/Minimap.h"
-#include "mapfile/MinimapPalette.h"
+#include "preview/Minimap.h"
+#include "preview/MinimapPalette.h"
 #include "mapfile/UnitDataTables.h"
 
 namespace terrivox {

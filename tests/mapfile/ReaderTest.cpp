@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "mapfile/MapReader.h"
 #include "mapfile/ReaderImage.h"
@@ -231,9 +232,8 @@ bool NamesTheProblem(const std::string& message) {
 TEST(ReaderTest, ReadsOrRefusesTruncatedAndCorruptedBytesCleanly) {
     const std::vector<uint8_t> good = TMapImage::Standard(32, 0x50, 0, kUnits).Bytes();
     for (std::size_t n = 0; n < good.size(); ++n) {
-        std::vector<uint8_t> prefix(good.begin(), good.begin() + long(n));
         try {
-            ParseMapFile(prefix);
+            ParseMapFile(std::span<const uint8_t>(good.data(), n));
             ADD_FAILURE() << "a prefix of " << n << " bytes was accepted";
         } catch (const MapFormatError& e) {
             EXPECT_TRUE(NamesTheProblem(e.what())) << n << ": " << e.what();

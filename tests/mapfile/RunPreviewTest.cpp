@@ -1,26 +1,28 @@
 // The preview of a generation run: the map model it builds, and its images of whole maps.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "common/SilentDriver.h"
-#include "generation/GenerateMapRoad.h"
+#include "common/ScriptedDriver.h"
 #include "mapfile/GameUnits.h"
-#include "mapfile/MapModelFromRun.h"
 #include "mapfile/MapReader.h"
 #include "mapfile/MapWriter.h"
-#include "mapfile/Minimap.h"
-#include "mapfile/MinimapPalette.h"
-#include "mapfile/TileTerrain.h"
+#include "pipeline/GenerateMap.h"
+#include "pipeline/GenerateMapRoad.h"
+#include "preview/Minimap.h"
+#include "preview/MinimapPalette.h"
+#include "preview/TileTerrain.h"
 #include "settings/ConfigFile.h"
 
 namespace terrivox {
 namespace {
 
-using TQuietDriver = terrivox::testkit::TSilentDriver;
+using TQuietDriver = terrivox::testkit::TScriptedDriver;
+
+// A run's map as its file holds it.
+TMapModel RunModel(const TGenerationRun& run) { return ParseMapFile(RunMapFileBytes(run)); }
 
 struct TRunFixture {
     TMapSettings settings{};
@@ -63,7 +65,7 @@ TEST(RunPreview, BuildsTheMapOfAFinishedRunAsItsFileHoldsIt) {
     f.run->Move(2, 3) = 0x40;
     f.AddUnit(4, 5, kGoldMine, 15, 100);
     f.AddUnit(10, 10, kHumanStart, 0, 0);
-    const TMapModel m = MapModelFromRun(*f.run);
+    const TMapModel m = RunModel(*f.run);
     EXPECT_EQ(m.Width, 32);
     EXPECT_EQ(m.Era, TEra::Swamp);
     EXPECT_EQ(m.Description, "Test");
@@ -88,7 +90,7 @@ TEST(RunPreview, BuildsTheMapOfAFinishedRunAsItsFileHoldsIt) {
     EXPECT_EQ(m.Units[1].Type, kHumanStart);
 
     f.settings.BlankMap = 1;
-    for (uint16_t t : MapModelFromRun(*f.run).Tiles) EXPECT_EQ(t, 0x0001);
+    for (uint16_t t : RunModel(*f.run).Tiles) EXPECT_EQ(t, 0x0001);
 }
 
 // A run's preview and its written file's preview are the same image.
@@ -98,10 +100,10 @@ TEST(RunPreview, RendersARunAndItsWrittenFileAlike) {
         for (int q = 20; q <= 40; ++q) f.run->Tile(r, q) = 0x50;
     f.AddUnit(25, 25, kGoldMine, 15, 100);
     f.AddUnit(30, 30, kOrcStart, 1, 0);
-    const std::vector<uint8_t> bytes = MapFileBytes(*f.run);
+    const std::vector<uint8_t> bytes = RunMapFileBytes(*f.run);
     ASSERT_FALSE(bytes.empty());
     const TMapModel fromFile = ParseMapFile(bytes);
-    const TMapModel fromRun = MapModelFromRun(*f.run);
+    const TMapModel fromRun = RunModel(*f.run);
     EXPECT_EQ(fromFile.Tiles, fromRun.Tiles);
     EXPECT_EQ(RenderMinimap(fromFile).Rgba, RenderMinimap(fromRun).Rgba);
 }
@@ -113,7 +115,6 @@ TEST(RunPreview, RendersARunAndItsWrittenFileAlike) {
 TEST(RunPreview, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
     const std::string example = std::string(TERRIVOX_SOURCE_DIR) + "/examples/four-players.vxp";
     if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example configuration";
-    const auto out = std::filesystem::temp_directory_path() / ("terrivox-minimap-" + std::to_string(::getpid()) + ".pud");
     int rendered = 0;
     for (int size : {32, 64, 96, 128}) {
         for (int climate = 0; climate <= 3; ++climate) {
@@ -122,10 +123,8 @@ TEST(RunPreview, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
             settings.MapSize = size;
             settings.Climate = climate;
             TRandom random(uint32_t(size * 10 + climate));
-            testkit::TSilentDriver driver;
-            TRoadOptions options;
-            options.Finished = [&](const TGenerationRun& run) {
-                const TMapModel m = MapModelFromRun(run);
+            testkit::TScriptedDriver driver;
+            const auto check = [&](const TMapModel& m) {
                 ASSERT_EQ(m.Era, TEra(climate));
                 const std::string where = std::to_string(size) + " climate " + std::to_string(climate);
                 int breaks = 0;
@@ -154,10 +153,10 @@ TEST(RunPreview, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
                 EXPECT_GT(starts, 0) << where;
                 ++rendered;
             };
-            GenerateMapRoad(settings, random, driver, out.string(), options);
+            const TRoadResult result = driver.Road(settings, random);
+            if (result.Written()) check(result.Map);
         }
     }
-    std::filesystem::remove(out);
     EXPECT_GE(rendered, 12);  // a seed may leave a player unplaced, and then no map is written
 }
 
