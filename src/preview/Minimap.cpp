@@ -93,9 +93,11 @@ TRgb UnitColour(const TMapUnit& u) {
     return PlayerColour(u.Owner);
 }
 
-// Two rings, white outside and black inside, around the start cell one cell out. The start
-// cells themselves are filled after every frame is drawn, so that two starts side by side (a
-// Mayhem map can make them) both stay visible.
+// Two rings, white outside and black inside, fill the cells around the start cell: the white
+// one half a cell wide (a pixel at least), the black one the rest, so that at odd scales no
+// building under the frame shows between it and the start cell. The start cells themselves are
+// filled after every frame is drawn, so that two starts side by side (a Mayhem map can make
+// them) both stay visible.
 void DrawStartFrame(const TMapUnit& u, int scale, TRgbaImage& image) {
     const int t = std::max(1, scale / 2);
     const int x0 = (u.X - 1) * scale, y0 = (u.Y - 1) * scale;
@@ -108,7 +110,7 @@ void DrawStartFrame(const TMapUnit& u, int scale, TRgbaImage& image) {
             if (inStartCell) continue;
             const int edge = std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py));
             if (edge < t) image.Set(ix, iy, kStartFrameOuter);
-            else if (edge < 2 * t) image.Set(ix, iy, kStartFrameInner);
+            else image.Set(ix, iy, kStartFrameInner);
         }
     }
 }

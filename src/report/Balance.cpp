@@ -132,6 +132,11 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
                                 " at most, and the least reachable buildable land is " +
                                 std::to_string(BuildablePercent(r)) +
                                 "% of the most.";
+    // Even figures do not make a fair start when nobody can walk to gold: every player has to
+    // chop, ship or fly to a mine first.
+    if (cutOff.size() == r.Players.size())
+        return "Every start cut off: no player's nearest gold mine can be reached over land; " +
+               figures;
     if (r.MineDistanceSpread <= 3 && BuildablePercent(r) >= 75) return "Fair: " + figures;
     if (r.MineDistanceSpread <= 6 && BuildablePercent(r) >= 50) return "Somewhat uneven: " + figures;
     return "Unfair: " + figures;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -31,8 +32,11 @@ std::string ShellQuoted(const std::string& arg) {
     return q + "'";
 }
 
-RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& args) {
-    std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " + ShellQuoted(TERRIVOX_CLI);
+// `shell` runs first in the same shell, to set limits for the tool.
+RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& args,
+                  const std::string& shell = "") {
+    std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " + shell +
+                          ShellQuoted(TERRIVOX_CLI);
     for (const std::string& a : args) command += " " + ShellQuoted(a);
     command += " 2>&1";
     RunResult result{-1, {}};
@@ -91,14 +95,16 @@ TEST(ConfigCommand, ShowPrintsEveryElementByName) {
 TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     ScratchFolder folder;
     ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    // The help offers \xNN for any byte; lower-case digits are the same byte.
     RunResult r = RunTool(folder, {"config", "set", "a.vxp", "LandWater=60", "Controller[3]=4", "MapDesc=Two rivers",
-                                   "UnitHitPoints[58]=1500"});
+                                   "UnitHitPoints[58]=1500", "MapFileName=\"caf\\xe9\\xC9.pud\""});
     ASSERT_EQ(r.status, 0) << r.output;
     TMapSettings expected = FirstRun();
     expected.LandWater = 60;
     expected.Controller[3] = 4;
     expected.MapDesc.assign("Two rivers");
     expected.UnitHitPoints[58] = 1500;
+    expected.MapFileName.assign("caf\xE9\xC9.pud");
     EXPECT_EQ(ReadBytes(folder / "a.vxp"), ImageOf(expected));
     RunResult shown = RunTool(folder, {"config", "show", "a.vxp"});
     EXPECT_TRUE(HasLine(shown.output, "MapDesc = \"Two rivers\""));
@@ -142,16 +148,39 @@ TEST(ConfigCommand, MayhemAppliesThePresetInPlaceAndTwiceIsOnce) {
     EXPECT_EQ(ReadBytes(folder / "m.vxp"), ImageOf(expected));
 }
 
-TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOne) {
-    ScratchFolder folder;
-    WriteBytes(folder / "short.vxp", "too short");
-    RunResult missing = RunTool(folder, {"config", "show", "absent.vxp"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.output.find("absent.vxp: File not found"), std::string::npos) << missing.output;
-    RunResult shortFile = RunTool(folder, {"config", "set", "short.vxp", "LandWater=1"});
-    EXPECT_EQ(shortFile.status, 1);
-    EXPECT_NE(shortFile.output.find("Read beyond end of file"), std::string::npos) << shortFile.output;
-    EXPECT_EQ(ReadBytes(folder / "short.vxp"), "too short");
+// A file that cannot be read, or a save the disk refuses (a file size limit stands in for a
+// full disk), ends with status 1 and the file's name and cause, and leaves every file as it was.
+TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOneAndLeaveTheFiles) {
+    const struct {
+        std::vector<std::string> args;
+        bool diskFull;
+        const char* message;
+    } cases[] = {
+        {{"config", "show", "absent.vxp"}, false, "absent.vxp: File not found"},
+        {{"config", "set", "short.vxp", "LandWater=1"}, false,
+         "short.vxp: Read beyond end of file"},
+        {{"config", "mayhem", "short.vxp"}, false, "short.vxp: Read beyond end of file"},
+        {{"config", "defaults", "-o", "old.vxp"}, true, "old.vxp: Disk full"},
+        {{"config", "mayhem", "old.vxp"}, true, "old.vxp: Disk full"},
+        {{"config", "set", "old.vxp", "LandWater=1"}, true, "old.vxp: Disk full"},
+    };
+    TMapSettings oldRecord = FirstRun();
+    oldRecord.LandWater = 7;
+    const std::string oldImage = ImageOf(oldRecord);
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteBytes(folder / "short.vxp", "too short");
+        WriteBytes(folder / "old.vxp", oldImage);
+        const std::string what = c.args[1] + " " + c.args.back();
+        RunResult r = RunTool(folder, c.args, c.diskFull ? "trap '' XFSZ; ulimit -f 10; " : "");
+        EXPECT_EQ(r.status, 1) << what << ": " << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << what << ": " << r.output;
+        EXPECT_EQ(ReadBytes(folder / "short.vxp"), "too short") << what;
+        EXPECT_EQ(ReadBytes(folder / "old.vxp"), oldImage) << what;
+        std::vector<std::string> names = folder.Names();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"old.vxp", "short.vxp"})) << what;
+    }
 }
 
 TEST(ConfigCommand, HelpDescribesTheCommands) {

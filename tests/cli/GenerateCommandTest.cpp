@@ -257,6 +257,16 @@ TEST(GenerateCommand, FileErrorsAndRefusedRecordsEndWithStatusOneAndTheMessage) 
         EXPECT_EQ(r.status, 1);
         EXPECT_FALSE(r.err.empty());
     }
+    // A preview that cannot be written fails the command but keeps the map, quiet or not.
+    for (const char* quiet : {"", " --quiet"}) {
+        fs::remove(dir.Path() / "p.pud");
+        TCliRun r = Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore "
+                                              "--preview no/such/p.png") + quiet);
+        EXPECT_EQ(r.status, 1) << quiet << r.err;
+        EXPECT_NE(r.err.find("no/such/p.png: Invalid filename"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::exists(dir.Path() / "p.pud")) << quiet;
+        EXPECT_EQ(r.out.find("preview:"), std::string::npos) << r.out;
+    }
 }
 
 TEST(GenerateCommand, UnplacedPlayersEndWithStatusThreeAndNoMap) {
@@ -264,26 +274,31 @@ TEST(GenerateCommand, UnplacedPlayersEndWithStatusThreeAndNoMap) {
     TMapSettings s = FourPlayers();
     s.BuildableLand = 0;  // nowhere to put a start location
     WriteConfig(dir, "c.vxp", s);
+    // The summary says why no map was written: the answer was Abort, or nobody was asked.
     struct TCase {
         const char* args;
         int status;
         bool written;
+        const char* reason;
     };
     const TCase cases[] = {
-        {"", 3, false},
-        {"--on-unplaced abort", 3, false},
-        {"--no-warnings --on-unplaced ignore", 3, false},
-        {"--on-unplaced retry --max-attempts 3", 3, false},
-        {"--on-unplaced ignore", 0, true},
+        {"", 3, false, " (aborted) after 1 attempt\n"},
+        {"--on-unplaced abort", 3, false, " (aborted) after 1 attempt\n"},
+        {"--no-warnings --on-unplaced ignore", 3, false, " (warnings are off) after 1 attempt\n"},
+        {"--on-unplaced retry --max-attempts 3", 3, false, " (aborted) after 3 attempts\n"},
+        {"--on-unplaced ignore", 0, true, ""},
     };
     for (const TCase& c : cases) {
         fs::remove(dir.Path() / "u.pud");
         TCliRun r = Generate(dir, std::string("--config c.vxp --seed 2 --output u.pud ") + c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_EQ(fs::exists(dir.Path() / "u.pud"), c.written) << c.args;
+        if (*c.reason) {
+            EXPECT_NE(r.err.find("terrivox generate: no map written to u.pud: "), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << "\n" << r.err;
+        }
     }
-    TCliRun retry = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced retry --max-attempts 3");
-    EXPECT_NE(retry.err.find("3 attempts"), std::string::npos) << retry.err;
 }
 
 TEST(GenerateCommand, TheSwitchesDefaultToTheRecordsBytes) {
@@ -295,6 +310,7 @@ TEST(GenerateCommand, TheSwitchesDefaultToTheRecordsBytes) {
     // Warnings off in the record: no question, so "ignore" is never given.
     TCliRun off = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore");
     EXPECT_EQ(off.status, 3);
+    EXPECT_NE(off.err.find(" (warnings are off) "), std::string::npos) << off.err;
     TCliRun on = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore --warnings");
     EXPECT_EQ(on.status, 0) << on.err;
 }

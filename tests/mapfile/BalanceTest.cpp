@@ -145,13 +145,19 @@ TEST(BalanceTest, PrefersAReachableMineAmongTheEquallyNear) {
     EXPECT_EQ(r.Verdict.rfind("Unfair: the nearest gold mine", 0), std::string::npos) << r.Verdict;
 }
 
+// Each threshold from both sides: a spread of 3 cells is still fair and 4 is not, 6 is still
+// somewhat uneven and 7 is not; a land ratio of exactly 75% is fair and of exactly 50% somewhat
+// uneven. Unless it names its own rows, a case is drawn on three rows of twenty ground cells.
 TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
+    const std::string ground(20, 'g');
+    const std::string sea = "ggg" + std::string(14, '~') + "ggg";
     const struct {
         const char* name;
         std::vector<std::pair<int, int>> starts;  // x, y of players 1, 2, ...
         std::vector<std::pair<int, int>> mines;
         const char* verdict;
         bool blank = false;  // every tile the "Black Map" tile 0x0001
+        std::vector<std::string> rows = {};
     } cases[] = {
         {"no starts", {}, {{0, 0}}, "Nothing to compare: fewer than two start locations."},
         {"black map", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}}, "Nothing to judge: every tile of the map is blank.", true},
@@ -159,12 +165,36 @@ TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
         {"no mines", {{0, 0}, {19, 0}}, {}, "Even but poor: the map has no gold mine."},
         {"even", {{0, 0}, {19, 0}}, {{3, 0}, {14, 0}},
          "Fair: the nearest-mine distances differ by 0 cells at most, and the least reachable buildable land is 100% of the most."},
+        {"spread of 3", {{0, 0}, {19, 0}}, {{3, 0}, {11, 0}},
+         "Fair: the nearest-mine distances differ by 3 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
         {"uneven", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}},
          "Somewhat uneven: the nearest-mine distances differ by 4 cells at most, and the least reachable buildable land is 100% of the most."},
+        {"spread of 6", {{0, 0}, {19, 0}}, {{2, 0}, {9, 0}},
+         "Somewhat uneven: the nearest-mine distances differ by 6 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
+        {"spread of 7", {{0, 0}, {19, 0}}, {{1, 0}, {9, 0}},
+         "Unfair: the nearest-mine distances differ by 7 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
         {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: the nearest-mine distances differ by 13 cells at most, and the least reachable buildable land is 100% of the most."},
+        {"land ratio 75%", {{0, 0}, {14, 0}}, {{1, 0}, {10, 0}},
+         "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+         "buildable land is 75% of the most.",
+         false, {"gggggggg~gggggg", "gggggggg~gggggg"}},
+        {"land ratio 50%", {{0, 0}, {12, 0}}, {{1, 0}, {9, 0}},
+         "Somewhat uneven: the nearest-mine distances differ by 0 cells at most, and the least reachable "
+         "buildable land is 50% of the most.",
+         false, {"gggggggg~gggg", "gggggggg~gggg"}},
+        // Even figures, but nobody walks to gold: that is not a fair start.
+        {"every start cut off", {{0, 0}, {19, 0}}, {{8, 0}},
+         "Every start cut off: no player's nearest gold mine can be reached over land; the "
+         "nearest-mine distances differ by 1 cell at most, and the least reachable buildable land "
+         "is 100% of the most.",
+         false, {sea, sea, sea}},
     };
     for (const auto& c : cases) {
-        TMapModel m = Drawn({"gggggggggggggggggggg", "gggggggggggggggggggg", "gggggggggggggggggggg"});
+        const std::vector<std::string> plain = {ground, ground, ground};
+        TMapModel m = Drawn(c.rows.empty() ? plain : c.rows);
         int player = 1;
         for (auto [x, y] : c.starts) Start(m, player++, x, y);
         for (auto [x, y] : c.mines) Mine(m, x, y);
@@ -266,33 +296,49 @@ TEST(BalanceTest, AgreesWithTheGeneratorsTileKinds) {
     EXPECT_EQ(GroundKind(0x0001).Ground, TGround::Blank);
 }
 
+// The whole report of two real maps. On the four islands (counted by hand from the tiles) each
+// island's mine stands inside a ring of forest: nobody walks to anybody, and no mine is reached
+// without chopping, so the verdict may not call it fair.
 TEST(BalanceTest, ReportsOnTheRealMaps) {
     const auto maps = std::filesystem::path(TERRIVOX_SHARED_DIR) / "maps";
     if (!std::filesystem::is_directory(maps)) GTEST_SKIP() << "no shared maps";
-    const TBalanceReport r = BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()));
-    ASSERT_EQ(r.Players.size(), 4u);
-    for (const TPlayerBalance& p : r.Players) {
-        EXPECT_GE(p.NearestMineDistance, 0);
-        EXPECT_GT(p.ReachableBuildable, 0);
-    }
-    EXPECT_NEAR(r.WaterShare + r.LandShare + r.ForestShare + r.MountainShare, 100.0, 1.0);
-    EXPECT_FALSE(r.Verdict.empty());
-
-    // Four players on four islands, each island's mine inside a ring of forest (counted by
-    // hand from the tiles): nobody walks to anybody, and no mine is reached without chopping.
-    const TBalanceReport islands = BalanceReport(ReadMapFile((maps / "44-isl.pud").string()));
-    ASSERT_EQ(islands.Players.size(), 4u);
-    for (const TPlayerBalance& p : islands.Players) {
-        EXPECT_TRUE(p.ReachablePlayers.empty()) << p.Player;
-        EXPECT_FALSE(p.NearestMineReachable) << p.Player;
-        EXPECT_TRUE(p.LumberReachable) << p.Player;
-    }
-    const TPlayerBalance& first = islands.Players[0];
-    EXPECT_EQ(first.X, 27);
-    EXPECT_EQ(first.Y, 25);
-    EXPECT_EQ(first.NearestMineDistance, 10);
-    EXPECT_EQ(first.NearestMineX, 32);
-    EXPECT_EQ(first.NearestMineY, 35);
+    EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()))),
+              "Balance:\n"
+              "  Player 1 at x 12, y 13: nearest gold mine 5 cells away (x 6, y 6), reachable over "
+              "land; buildable land reachable: 8119 cells; lumber within reach; reaches players 2, "
+              "3, 4 over land\n"
+              "  Player 2 at x 114, y 12: nearest gold mine 4 cells away (x 118, y 6), reachable "
+              "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
+              "players 1, 3, 4 over land\n"
+              "  Player 3 at x 12, y 114: nearest gold mine 5 cells away (x 6, y 119), reachable "
+              "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
+              "players 1, 2, 4 over land\n"
+              "  Player 4 at x 113, y 115: nearest gold mine 5 cells away (x 118, y 119), "
+              "reachable over land; buildable land reachable: 8119 cells; lumber within reach; "
+              "reaches players 1, 2, 3 over land\n"
+              "Shares: water 0.0%, land 49.7%, forest 50.3%, mountains 0.0%\n"
+              "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
+              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
+              "reachable buildable land is 100% of the most.\n");
+    EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "44-isl.pud").string()))),
+              "Balance:\n"
+              "  Player 1 at x 27, y 25: nearest gold mine 10 cells away (x 32, y 35), not "
+              "reachable over land; buildable land reachable: 346 cells; lumber within reach; "
+              "meets the others only by sea or air\n"
+              "  Player 2 at x 74, y 30: nearest gold mine 12 cells away (x 77, y 16), not "
+              "reachable over land; buildable land reachable: 212 cells; lumber within reach; "
+              "meets the others only by sea or air\n"
+              "  Player 3 at x 46, y 98: nearest gold mine 20 cells away (x 24, y 97), not "
+              "reachable over land; buildable land reachable: 357 cells; lumber within reach; "
+              "meets the others only by sea or air\n"
+              "  Player 4 at x 109, y 96: nearest gold mine 17 cells away (x 110, y 77), not "
+              "reachable over land; buildable land reachable: 341 cells; lumber within reach; "
+              "meets the others only by sea or air\n"
+              "Shares: water 58.7%, land 29.2%, forest 11.1%, mountains 1.0%\n"
+              "Fairness: nearest-mine spread 10 cells, buildable land ratio 0.59\n"
+              "Verdict: Every start cut off: no player's nearest gold mine can be reached over "
+              "land; the nearest-mine distances differ by 10 cells at most, and the least "
+              "reachable buildable land is 59% of the most.\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "mapfile/MapReader.h"
 #include "mapfile/ReaderImage.h"
@@ -83,13 +84,19 @@ TEST(ReaderTest, AcceptsTheExpansionVersionAndOptionalSections) {
         image.Remove(tag);
     image.Add("ALOW", std::vector<uint8_t>(384, 0xFF));
     image.Add("SIGN", {1, 0, 0, 0});
+    // Only the sections the reader interprets may not repeat; others are kept as they come.
+    image.Add("XTRA", {1, 2});
+    image.Add("XTRA", {3});
     const TMapModel map = ParseMapFile(image.Bytes());
     EXPECT_EQ(map.Version, 0x13);
     EXPECT_EQ(map.Width, 96);
     EXPECT_EQ(map.Description, "");
     EXPECT_EQ(map.Owner[0], 3);  // no "OWNR": nobody plays
     EXPECT_EQ(map.Movement.size(), 96u * 96u);
-    EXPECT_EQ(map.Sections.back().Tag, "SIGN");
+    ASSERT_GE(map.Sections.size(), 3u);
+    EXPECT_EQ(map.Sections.end()[-3].Tag, "SIGN");
+    EXPECT_EQ(map.Sections.end()[-2].Tag, "XTRA");
+    EXPECT_EQ(map.Sections.back().Length, 1u);
 }
 
 TEST(ReaderTest, StopsTheDescriptionAtItsFirstZero) {
@@ -151,6 +158,26 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         {"unit off the map", unitOutside.Bytes(), "lies outside the 32 by 32 map"},
         {"twice the tiles", duplicated.Bytes(), "\"MTXM\" appears more than once"},
         {"short description", with("DESC", std::vector<uint8_t>(31, 0)), "\"DESC\" has length 31, expected 32"},
+        {"unit data of neither size", with("UDTA", std::vector<uint8_t>(5695, 0)),
+         "\"UDTA\" has length 5695, expected 5696 or 5950"},
+        {"unit data between the sizes", with("UDTA", std::vector<uint8_t>(5800, 0)),
+         "\"UDTA\" has length 5800"},
+        {"long upgrade data", with("UGRD", std::vector<uint8_t>(783, 0)),
+         "\"UGRD\" has length 783, expected 782"},
+        {"short region map", with("REGM", std::vector<uint8_t>(2046, 0)),
+         "\"REGM\" has length 2046"},
+        {"short owners", with("OWNR", std::vector<uint8_t>(15, 0)),
+         "\"OWNR\" has length 15, expected 16"},
+        {"long races", with("SIDE", std::vector<uint8_t>(17, 0)),
+         "\"SIDE\" has length 17, expected 16"},
+        {"short strategies", with("AIPL", std::vector<uint8_t>(8, 0)),
+         "\"AIPL\" has length 8, expected 16"},
+        {"gold of one byte a slot", with("SGLD", std::vector<uint8_t>(16, 0)),
+         "\"SGLD\" has length 16, expected 32"},
+        {"short lumber", with("SLBR", std::vector<uint8_t>(31, 0)),
+         "\"SLBR\" has length 31, expected 32"},
+        {"long oil", with("SOIL", std::vector<uint8_t>(34, 0)),
+         "\"SOIL\" has length 34, expected 32"},
         {"unknown version", with("VER ", {0x12, 0}), "unsupported map version 0x0012"},
         {"unknown era", with("ERA ", {7, 0}), "unknown era 7"},
         {"not a WarCraft II map", notAMap, "WAR2 MAP"},
@@ -166,15 +193,54 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
     }
 }
 
-// Every prefix of a valid file, and files with single bytes changed, either read or are
-// refused; none may crash (the sanitizers watch).
-TEST(ReaderTest, NeverCrashesOnTruncatedOrCorruptedBytes) {
+// What a model read from any bytes holds, whatever the file said: the renderer, the report and
+// `info` index its grids and units without further checks. Empty when all hold.
+std::string ModelFault(const TMapModel& m, std::size_t fileSize) {
+    const std::size_t cells = std::size_t(m.Width) * m.Height;
+    if (m.Width != m.Height || (m.Width != 32 && m.Width != 64 && m.Width != 96 && m.Width != 128))
+        return "dimensions " + std::to_string(m.Width) + " by " + std::to_string(m.Height);
+    if (m.Tiles.size() != cells || m.Movement.size() != cells) return "grids of the wrong size";
+    if (m.Version != 0x11 && m.Version != 0x13) return "version " + std::to_string(m.Version);
+    if (int(m.Era) > 3) return "era " + std::to_string(int(m.Era));
+    if (m.Description.size() > 32 || m.Description.find('\0') != std::string::npos)
+        return "description";
+    for (const TMapUnit& u : m.Units)
+        if (!m.OnMap(u.X, u.Y)) return "a unit off the map";
+    std::size_t at = 0;
+    for (const TMapSection& s : m.Sections) {
+        if (s.Tag.size() != 4 || s.Offset != at + 8) return "section list";
+        at = std::size_t(s.Offset) + s.Length;
+    }
+    if (at != fileSize) return "sections do not cover the file";
+    return "";
+}
+
+// A refusal names the problem: a section by its quoted tag, an offset, or the value that is
+// wrong.
+bool NamesTheProblem(const std::string& message) {
+    for (std::size_t q = message.find('"'); q != std::string::npos; q = message.find('"', q + 1))
+        if (q + 5 < message.size() && message[q + 5] == '"') return true;
+    for (const char* named : {"the file is empty", "offset ", "map version 0x", "map dimensions ",
+                              "unknown era ", " lies outside the "})
+        if (message.find(named) != std::string::npos) return true;
+    return false;
+}
+
+// Every prefix of a valid file is refused, and files with single bytes changed are either read
+// into a sound model or refused with a message that names the problem; none may crash (the
+// sanitizers watch).
+TEST(ReaderTest, ReadsOrRefusesTruncatedAndCorruptedBytesCleanly) {
     const std::vector<uint8_t> good = TMapImage::Standard(32, 0x50, 0, kUnits).Bytes();
     for (std::size_t n = 0; n < good.size(); ++n) {
-        std::vector<uint8_t> prefix(good.begin(), good.begin() + long(n));
-        EXPECT_THROW(ParseMapFile(prefix), MapFormatError) << n;
+        try {
+            ParseMapFile(std::span<const uint8_t>(good.data(), n));
+            ADD_FAILURE() << "a prefix of " << n << " bytes was accepted";
+        } catch (const MapFormatError& e) {
+            EXPECT_TRUE(NamesTheProblem(e.what())) << n << ": " << e.what();
+        }
     }
     uint32_t seed = 12345;
+    int read = 0, refused = 0;
     for (int i = 0; i < 3000; ++i) {
         std::vector<uint8_t> bytes = good;
         for (int k = 0; k < 3; ++k) {
@@ -182,10 +248,17 @@ TEST(ReaderTest, NeverCrashesOnTruncatedOrCorruptedBytes) {
             bytes[(seed >> 8) % bytes.size()] = uint8_t(seed >> 24);
         }
         try {
-            ParseMapFile(bytes);
-        } catch (const MapFormatError&) {
+            const TMapModel m = ParseMapFile(bytes);
+            EXPECT_EQ(ModelFault(m, bytes.size()), "") << "case " << i;
+            ++read;
+        } catch (const MapFormatError& e) {
+            EXPECT_TRUE(NamesTheProblem(e.what())) << "case " << i << ": " << e.what();
+            ++refused;
         }
     }
+    // Most changes hit tiles and unit data, which any value may fill; some hit the framing.
+    EXPECT_GT(read, 1000);
+    EXPECT_GT(refused, 50);
 }
 
 TEST(ReaderTest, ReportsAMissingFileAsAFileError) {

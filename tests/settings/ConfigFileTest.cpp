@@ -71,15 +71,25 @@ TEST(ConfigFile, SaveThenLoadGivesTheIdenticalImage) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"round.vxp"}) << "no temporary file is left";
 }
 
+// Under each umask a file made anew gets another mode, and the umask takes bits from the first
+// three modes: only a mode kept as it was passes.
 TEST(ConfigFile, SavingReplacesAnExistingFileAndKeepsItsPermissions) {
-    ScratchFolder folder;
-    const std::string path = folder / "old.vxp";
-    WriteBytes(path, std::string(30000, 'o'));
-    ::chmod(path.c_str(), 0640);
-    TMapSettings s = testkit::FirstRunRecord();
-    WriteConfigFile(s, path);
-    EXPECT_EQ(ReadBytes(path), ImageOf(s));
-    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    const struct {
+        mode_t mode, umask;
+    } cases[] = {{0666, 022}, {0664, 022}, {0644, 077}, {0600, 022}};
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder / "old.vxp";
+        WriteBytes(path, std::string(30000, 'o'));
+        ::chmod(path.c_str(), c.mode);
+        TMapSettings s = testkit::FirstRunRecord();
+        const mode_t saved = ::umask(c.umask);
+        WriteConfigFile(s, path);
+        ::umask(saved);
+        EXPECT_EQ(ReadBytes(path), ImageOf(s));
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(c.mode))
+            << std::oct << c.mode << " under umask " << c.umask;
+    }
 }
 
 TEST(ConfigFile, SavingThroughALinkReplacesTheFileItPointsTo) {

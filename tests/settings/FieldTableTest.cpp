@@ -176,5 +176,35 @@ TEST(FieldValues, AnAssignmentNeedsAnEqualsSign) {
     EXPECT_EQ(s.MapDesc.str(), "a=b");
 }
 
+// Arrays count from 1, so an array's last element is its count, and one above it is refused.
+// A value set there lands in the array's last bytes and nowhere else.
+TEST(FieldTableBounds, AnArraysLastElementIsItsCountAndOneAboveIsRefused) {
+    int arrays = 0;
+    for (const TSettingsField& f : SettingsFields()) {
+        if (f.Count < 2) continue;
+        ++arrays;
+        const std::string name = f.Name;
+        const std::string last = name + "[" + std::to_string(f.Count) + "]";
+        const TFieldRef ref = ParseFieldRef(last);
+        EXPECT_EQ(ref.Index, f.Count) << last;
+        EXPECT_EQ(FieldRefName(ref), last);
+        EXPECT_THROW(ParseFieldRef(name + "[" + std::to_string(f.Count + 1) + "]"), FieldError)
+            << name;
+        TMapSettings s = ZeroSettings();
+        SetFieldText(s, ref, "1");  // fits every kind: a number, a flag, a character, a text
+        const auto* b = reinterpret_cast<const unsigned char*>(&s);
+        const std::size_t from = f.Offset + (f.Count - 1) * ElementSize(f);
+        const std::size_t to = f.Offset + f.Count * ElementSize(f);
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < sizeof s; ++i) {
+            if (b[i] == 0) continue;
+            EXPECT_TRUE(i >= from && i < to) << last << " changed byte " << i;
+            ++changed;
+        }
+        EXPECT_GT(changed, 0u) << last;
+    }
+    EXPECT_GT(arrays, 10);
+}
+
 }  // namespace
 }  // namespace terrivox
