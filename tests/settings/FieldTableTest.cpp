@@ -177,9 +177,13 @@ TEST(FieldValues, AnAssignmentNeedsAnEqualsSign) {
 }
 
 // Arrays count from 1, so an array's last element is its count, and one above it is refused.
-// A value set there lands in the array's last bytes and nowhere else.
+// The first-run value of the last element, shown and set again on an empty record, lands in
+// the array's last bytes and nowhere else.
 TEST(FieldTableBounds, AnArraysLastElementIsItsCountAndOneAboveIsRefused) {
-    int arrays = 0;
+    TMapSettings firstRun = ZeroSettings();
+    ApplyFirstRunDefaults(firstRun);
+    const auto* want = reinterpret_cast<const unsigned char*>(&firstRun);
+    int arrays = 0, nonzero = 0;
     for (const TSettingsField& f : SettingsFields()) {
         if (f.Count < 2) continue;
         ++arrays;
@@ -191,19 +195,20 @@ TEST(FieldTableBounds, AnArraysLastElementIsItsCountAndOneAboveIsRefused) {
         EXPECT_THROW(ParseFieldRef(name + "[" + std::to_string(f.Count + 1) + "]"), FieldError)
             << name;
         TMapSettings s = ZeroSettings();
-        SetFieldText(s, ref, "1");  // fits every kind: a number, a flag, a character, a text
+        SetFieldText(s, ref, GetFieldText(firstRun, ref));
         const auto* b = reinterpret_cast<const unsigned char*>(&s);
         const std::size_t from = f.Offset + (f.Count - 1) * ElementSize(f);
         const std::size_t to = f.Offset + f.Count * ElementSize(f);
-        std::size_t changed = 0;
+        std::size_t wrong = 0, first = 0;
         for (std::size_t i = 0; i < sizeof s; ++i) {
-            if (b[i] == 0) continue;
-            EXPECT_TRUE(i >= from && i < to) << last << " changed byte " << i;
-            ++changed;
+            const bool inLast = i >= from && i < to;
+            if (b[i] != (inLast ? want[i] : 0) && wrong++ == 0) first = i;
+            if (inLast && b[i] != 0) ++nonzero;
         }
-        EXPECT_GT(changed, 0u) << last;
+        EXPECT_EQ(wrong, 0u) << last << ": first wrong byte " << first;
     }
     EXPECT_GT(arrays, 10);
+    EXPECT_GT(nonzero, 10);
 }
 
 }  // namespace
