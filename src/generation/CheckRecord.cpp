@@ -1,5 +1,7 @@
 #include "generation/CheckRecord.h"
 
+#include "settings/FieldTable.h"
+
 namespace terrivox {
 
 TRecordError::TRecordError(std::string field, long value, const std::string& rule)
@@ -10,37 +12,56 @@ TRecordError::TRecordError(std::string field, long value, const std::string& rul
 
 namespace {
 
-void CheckAmount(const char* field, int value) {
-    if (value < 0 || value > 100) throw TRecordError(field, value, "it must be 0 to 100");
+// The codes generation takes: every named one but the "Random" that resolution replaces.
+// "it must be 32 (Extra Small Map), 64 (Small Map), 96 (Medium Map) or 128 (Large Map)".
+std::string DrawnCodesRule(const TSettingsField& field) {
+    std::vector<std::string> taken;
+    std::string drawn;
+    for (const TFieldValue& v : field.Values) {
+        std::string named = std::to_string(v.Code) + " (" + v.Caption + ")";
+        if (v.Drawn)
+            drawn = named;
+        else
+            taken.push_back(named);
+    }
+    std::string rule = "it must be ";
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (i > 0) rule += i + 1 == taken.size() ? " or " : ", ";
+        rule += taken[i];
+    }
+    if (!drawn.empty()) rule += "; " + drawn + " is drawn before this";
+    return rule;
+}
+
+// A value outside the field table's range, or a code generation cannot take.
+void CheckField(const TMapSettings& s, const char* name, std::size_t index = 1) {
+    const TSettingsField& field = SettingsField(name);
+    const TFieldRef ref{&field, index};
+    const long long value = GetFieldNumber(s, ref);
+    if (field.Coded()) {
+        const TFieldValue* v = FindFieldValue(field, value);
+        if (!v || v->Drawn) throw TRecordError(FieldRefName(ref), long(value), DrawnCodesRule(field));
+    } else if (!IsAllowedValue(field, value)) {
+        throw TRecordError(FieldRefName(ref), long(value),
+                           "it must be " + AcceptedValuesText(field));
+    }
 }
 
 }  // namespace
 
 void CheckGeneratable(const TMapSettings& s) {
-    if (s.MapSize != 32 && s.MapSize != 64 && s.MapSize != 96 && s.MapSize != 128)
-        throw TRecordError("MapSize", s.MapSize, "it must be 32, 64, 96 or 128");
+    CheckField(s, "MapSize");
     // The map file's era: any other value makes a file the game cannot open.
-    if (s.Climate < 0 || s.Climate > 3)
-        throw TRecordError("Climate", s.Climate, "it must be 0 to 3 (4, Random, is drawn before this)");
-    if (s.NumberOfPlayers < 0 || s.NumberOfPlayers > kPlayers)
-        throw TRecordError("NumberOfPlayers", s.NumberOfPlayers, "it must be 0 to 8");
-    if (s.HumanControlled < 0 || s.HumanControlled > kPlayers)
-        throw TRecordError("HumanControlled", s.HumanControlled, "it must be 0 to 8");
+    CheckField(s, "Climate");
+    CheckField(s, "NumberOfPlayers");
+    CheckField(s, "HumanControlled");
     if (s.HumanControlled > s.NumberOfPlayers)
         throw TRecordError("HumanControlled", s.HumanControlled,
                            "it must not be above NumberOfPlayers (" +
                                std::to_string(s.NumberOfPlayers) + ")");
-    CheckAmount("LandWater", s.LandWater);
-    CheckAmount("BuildableLand", s.BuildableLand);
-    CheckAmount("Rivers", s.Rivers);
-    CheckAmount("Lakes", s.Lakes);
-    CheckAmount("Forest", s.Forest);
-    CheckAmount("Mountains", s.Mountains);
-    for (int k = 1; k <= s.NumberOfPlayers; ++k) {
-        if (s.Race[k] != 0 && s.Race[k] != 1)
-            throw TRecordError("Race[" + std::to_string(k) + "]", s.Race[k],
-                               "a player's race must be 0 (Human) or 1 (Orc)");
-    }
+    for (const char* amount : {"LandWater", "BuildableLand", "Rivers", "Lakes", "Forest", "Mountains"})
+        CheckField(s, amount);
+    for (int k = 1; k <= s.NumberOfPlayers; ++k) CheckField(s, "Race", std::size_t(k));
 }
 
 }  // namespace terrivox

@@ -22,11 +22,12 @@ private:
     long value_;
 };
 
-// Throws TRecordError naming the first refused field: MapSize not 32, 64, 96 or 128; Climate
-// outside 0..3;
-// NumberOfPlayers or HumanControlled outside 0..8, or HumanControlled above NumberOfPlayers;
-// LandWater, BuildableLand, Rivers, Lakes, Forest or Mountains outside 0..100; the race of a
-// present player (1..NumberOfPlayers) other than 0 (Human) or 1 (Orc).
+// Throws TRecordError naming the first refused field, with the rule it breaks; the ranges and
+// codes are the field table's. Refused: MapSize or Climate other than a named size or climate
+// (Random is drawn before this); NumberOfPlayers or HumanControlled outside 0..8, or
+// HumanControlled above NumberOfPlayers; LandWater, BuildableLand, Rivers, Lakes, Forest or
+// Mountains outside 0..100; the race of a present player (1..NumberOfPlayers) other than Human
+// or Orc.
 void CheckGeneratable(const TMapSettings& settings);
 
 }  // namespace terrivox

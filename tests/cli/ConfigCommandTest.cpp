@@ -119,8 +119,9 @@ TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
     const Case cases[] = {
         {"Lakewater=3", "\"Lakewater\" is not a settings field"},
         {"Controller[9]=4", "Controller[9]: index out of range"},
-        {"LandWater=200", "LandWater: 200 does not fit a signed byte"},
-        {"RandomRivers=yes", "RandomRivers: \"yes\" is not a whole number"},
+        {"LandWater=200", "LandWater: 200 is not allowed, give 0 to 100"},
+        {"RandomRivers=maybe", "RandomRivers: \"maybe\" is not allowed, give one of: \"on\""},
+        {"Controller[3]=Compter", "Controller[3]: \"Compter\" is not allowed, give one of: \"Human\" (5)"},
         {"MapDesc=a description far too long for thirty-two", "MapDesc: a text of 41 characters does not fit"},
         {"LandWater", "is not an assignment"},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -65,26 +66,119 @@ TEST(FieldTable, BadReferencesNameTheCulprit) {
     }
 }
 
-// Value text accepted for a field, and what GetFieldText gives back for it.
-struct ValueCase {
-    const char* ref;
-    std::string value;
-    const char* shown;
-};
+TEST(FieldTable, SelectsAWholeArrayOrOneElement) {
+    const std::vector<TFieldRef> controllers = ParseFieldSelection("Controller");
+    ASSERT_EQ(controllers.size(), 8u);
+    EXPECT_EQ(FieldRefName(controllers.front()), "Controller[1]");
+    EXPECT_EQ(FieldRefName(controllers.back()), "Controller[8]");
+    ASSERT_EQ(ParseFieldSelection("Controller[3]").size(), 1u);
+    EXPECT_EQ(ParseFieldSelection("Controller[3]")[0].Index, 3u);
+    EXPECT_EQ(FieldRefName(ParseFieldSelection("LandWater").at(0)), "LandWater");
+    EXPECT_THROW(ParseFieldSelection("Nope"), FieldError);
+    EXPECT_THROW(ParseFieldSelection("Controller[9]"), FieldError);
+}
 
-TEST(FieldValues, EveryKindTakesTheWholeRangeOfItsType) {
-    const ValueCase cases[] = {
-        {"RandomMethod", "255", "255"},       {"RandomMethod", "0", "0"},
-        {"LandWater", "-128", "-128"},        {"LandWater", "127", "127"},
-        {"LandWater", "+60", "60"},           {"RandomLandWater", "1", "1"},
-        {"ResGoldAmt", "-2147483648", "-2147483648"}, {"ResGoldAmt", "2147483647", "2147483647"},
-        {"UnitSectionLength", "65535", "65535"}, {"UnitRace[5]", "X", "'X'"},
-        {"UnitRace[5]", "'\\''", "'\\''"},    {"UnitRace[5]", "'\\x00'", "'\\x00'"},
-        {"MapDesc", "Two rivers", "\"Two rivers\""}, {"MapDesc", "\"Two rivers\"", "\"Two rivers\""},
-        {"MapDesc", "", "\"\""},              {"MapDesc", std::string(32, 'x'), nullptr},
+// Every number field takes the ends of its range and refuses what lies just outside; a coded
+// field takes each of its codes and no other.
+TEST(FieldValues, EveryNumberFieldTakesItsRangeAndNothingOutside) {
+    for (const TSettingsField& f : SettingsFields()) {
+        if (!f.IsNumber()) continue;
+        const TFieldRef ref{&f, f.Count};
+        std::vector<long long> allowed{f.Low, f.High}, refused{f.Low - 1, f.High + 1};
+        if (f.Coded()) {
+            allowed.clear();
+            refused = {-1, 254, 1000};
+            for (const TFieldValue& v : f.Values) allowed.push_back(v.Code);
+        }
+        for (long long n : allowed) {
+            TMapSettings s = ZeroSettings();
+            SetFieldText(s, ref, std::to_string(n));
+            EXPECT_EQ(GetFieldNumber(s, ref), n) << f.Name;
+            EXPECT_EQ(GetFieldText(s, ref), std::to_string(n)) << f.Name;
+        }
+        for (long long n : refused) {
+            if (IsAllowedValue(f, n)) continue;
+            TMapSettings s = ZeroSettings();
+            EXPECT_THROW(SetFieldText(s, ref, std::to_string(n)), FieldError) << f.Name << "=" << n;
+        }
+    }
+}
+
+TEST(FieldValues, EveryNameOfEveryCodedFieldSetsItsCodeAndShowsBackByCaption) {
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    for (const TSettingsField& f : SettingsFields()) {
+        const TFieldRef ref{&f, 1};
+        for (const TFieldValue& v : f.Values) {
+            std::vector<std::string> names{v.Caption};
+            std::string aliases = v.Aliases;
+            for (std::size_t bar; !aliases.empty(); aliases = bar == std::string::npos ? "" : aliases.substr(bar + 1)) {
+                bar = aliases.find('|');
+                names.push_back(aliases.substr(0, bar));
+            }
+            for (const std::string& name : names)
+                for (const std::string& given : {name, upper(name), lower(name), "\"" + name + "\""}) {
+                    TMapSettings s = ZeroSettings();
+                    // A code other than the one expected, so that a set that does nothing shows.
+                    SetFieldText(s, ref, std::to_string(f.Values[0].Code == v.Code ? f.Values[1].Code
+                                                                                   : f.Values[0].Code));
+                    SetFieldText(s, ref, given);
+                    EXPECT_EQ(GetFieldNumber(s, ref), v.Code) << f.Name << "=" << given;
+                    EXPECT_STREQ(GetFieldCaption(s, ref), v.Caption) << f.Name << "=" << given;
+                }
+        }
+    }
+}
+
+TEST(FieldValues, NamesTakeTheirCommandLineForms) {
+    struct Case {
+        const char* ref;
+        const char* value;
+        long long code;
+    };
+    const Case cases[] = {
+        {"Controller[3]", "Computer", 4},       {"Controller[3]", "rescue-passive", 6},
+        {"Controller[3]", "Rescue_Active", 7},  {"Controller[3]", "rescue-random", 0},
+        {"Controller[3]", "none", 3},           {"Race[2]", "orc", 1},
+        {"AI[2]", "sea-attack", 25},            {"AI[2]", "AIR_ATTACK", 26},
+        {"AI[2]", "random", 255},               {"Climate", "swamp", 3},
+        {"Climate", "Swamp (v1.3 only)", 3},    {"MapSize", "extra-small", 32},
+        {"MapSize", "Large Map", 128},          {"MapSize", "random", 0},
+        {"MapSize", "96", 96},                  {"RandomMethod", "raw", 2},
+        {"RandomMethod", "weighted variance method", 1},
+        {"RandomRivers", "Yes", 1},             {"RandomRivers", "false", 0},
+    };
+    for (const Case& c : cases) {
+        TMapSettings s = ZeroSettings();
+        const TFieldRef ref = ParseFieldRef(c.ref);
+        SetFieldText(s, ref, c.value);
+        EXPECT_EQ(GetFieldNumber(s, ref), c.code) << c.ref << "=" << c.value;
+    }
+}
+
+TEST(FieldValues, TextsAndCharactersTakeWhatTheyHold) {
+    struct Case {
+        const char* ref;
+        std::string value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"UnitRace[5]", "X", "'X'"},
+        {"UnitRace[5]", "'\\''", "'\\''"},
+        {"UnitRace[5]", "'\\x00'", "'\\x00'"},
+        {"MapDesc", "Two rivers", "\"Two rivers\""},
+        {"MapDesc", "\"Two rivers\"", "\"Two rivers\""},
+        {"MapDesc", "", "\"\""},
+        {"MapDesc", std::string(32, 'x'), nullptr},
         {"MapFileName", "maps/one.pud", "\"maps/one.pud\""},
     };
-    for (const ValueCase& c : cases) {
+    for (const Case& c : cases) {
         TMapSettings s = ZeroSettings();
         TFieldRef ref = ParseFieldRef(c.ref);
         SetFieldText(s, ref, c.value);
@@ -94,26 +188,39 @@ TEST(FieldValues, EveryKindTakesTheWholeRangeOfItsType) {
     }
 }
 
-TEST(FieldValues, ValuesThatDoNotFitAreRefusedAndChangeNothing) {
+TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing) {
     struct Case {
         const char* ref;
         std::string value;
-        const char* message;
+        std::string message;
     };
+    const std::string controllers =
+        "give one of: \"Human\" (5); \"Computer\" (4); \"Rescue (Passive)\" or \"rescue-passive\" (6); "
+        "\"Rescue (Active)\" or \"rescue-active\" (7); \"Rescue (Rnd)\" or \"rescue-random\" (0); \"None\" (3)";
+    const std::string flags = "give one of: \"on\", \"yes\" or \"true\" (1); \"off\", \"no\" or \"false\" (0)";
     const Case cases[] = {
-        {"RandomMethod", "256", "RandomMethod: 256 does not fit an unsigned byte (0 to 255)"},
-        {"RandomMethod", "-1", "RandomMethod: -1 does not fit an unsigned byte (0 to 255)"},
-        {"LandWater", "128", "LandWater: 128 does not fit a signed byte (-128 to 127)"},
-        {"LandWater", "200", "LandWater: 200 does not fit a signed byte (-128 to 127)"},
-        {"RandomRivers", "2", "RandomRivers: 2 does not fit a flag (0 to 1)"},
-        {"ResGoldAmt", "2147483648", "ResGoldAmt: 2147483648 does not fit a signed 32-bit number (-2147483648 to 2147483647)"},
-        {"ResGoldAmt", "99999999999999999999", "ResGoldAmt: 99999999999999999999 does not fit a signed 32-bit number (-2147483648 to 2147483647)"},
-        {"HalfWidth", "65536", "HalfWidth: 65536 does not fit an unsigned 16-bit number (0 to 65535)"},
-        {"Controller[3]", "four", "Controller[3]: \"four\" is not a whole number"},
-        {"Controller[3]", "4.5", "Controller[3]: \"4.5\" is not a whole number"},
-        {"Controller[3]", "", "Controller[3]: \"\" is not a whole number"},
-        {"Controller[3]", "+-4", "Controller[3]: \"+-4\" is not a whole number"},
-        {"Controller[3]", " 4", "Controller[3]: \" 4\" is not a whole number"},
+        {"LandWater", "101", "LandWater: 101 is not allowed, give 0 to 100"},
+        {"LandWater", "-1", "LandWater: -1 is not allowed, give 0 to 100"},
+        {"LandWater", "four", "LandWater: \"four\" is not a whole number, give 0 to 100"},
+        {"LandWater", "4.5", "LandWater: \"4.5\" is not a whole number, give 0 to 100"},
+        {"LandWater", "", "LandWater: \"\" is not a whole number, give 0 to 100"},
+        {"LandWater", "+-4", "LandWater: \"+-4\" is not a whole number, give 0 to 100"},
+        {"LandWater", " 4", "LandWater: \" 4\" is not a whole number, give 0 to 100"},
+        {"NumberOfPlayers", "9", "NumberOfPlayers: 9 is not allowed, give 0 to 8"},
+        {"ResGoldMine", "128", "ResGoldMine: 128 is not allowed, give 0 to 127"},
+        {"ResGoldAmt", "99999999999999999999", "ResGoldAmt: 99999999999999999999 is not allowed, give 0 to 255"},
+        {"UnitVisibleRange[2]", "256", "UnitVisibleRange[2]: 256 is not allowed, give 0 to 255"},
+        {"UnitHitPoints[2]", "2147483648",
+         "UnitHitPoints[2]: 2147483648 is not allowed, give -2147483648 to 2147483647"},
+        {"HalfWidth", "65536", "HalfWidth: 65536 is not allowed, give 0 to 65535"},
+        {"Controller[3]", "Compter", "Controller[3]: \"Compter\" is not allowed, " + controllers},
+        {"Controller[3]", "1", "Controller[3]: 1 is not allowed, " + controllers},
+        {"RandomRivers", "maybe", "RandomRivers: \"maybe\" is not allowed, " + flags},
+        {"RandomRivers", "2", "RandomRivers: 2 is not allowed, " + flags},
+        {"MapSize", "50",
+         "MapSize: 50 is not allowed, give one of: \"Extra Small Map\" or \"Extra Small\" (32); "
+         "\"Small Map\" or \"Small\" (64); \"Medium Map\" or \"Medium\" (96); \"Large Map\" or \"Large\" (128); "
+         "\"Random\" (0)"},
         {"UnitRace[1]", "HO", "UnitRace[1]: \"HO\" is not a single character"},
         {"UnitRace[1]", "", "UnitRace[1]: \"\" is not a single character"},
         {"MapDesc", std::string(33, 'x'), "MapDesc: a text of 33 characters does not fit (at most 32)"},
@@ -139,7 +246,7 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     TMapSettings s = ZeroSettings();
     ApplyFieldAssignment(s, "UnitHitPoints[58]=258");
     ApplyFieldAssignment(s, "Controller[3]=4");
-    ApplyFieldAssignment(s, "ResGoldMine=-56");
+    ApplyFieldAssignment(s, "StartGold[2]=-2");
     const auto* b = reinterpret_cast<const unsigned char*>(&s);
     const std::size_t hp58 = offsetof(TMapSettings, UnitHitPoints) + 57 * 4;
     EXPECT_EQ(b[hp58], 2);
@@ -147,7 +254,19 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     EXPECT_EQ(s.UnitHitPoints[58], 258);
     EXPECT_EQ(s.Controller[3], 4);
     EXPECT_EQ(s.Controller[2], 0);
-    EXPECT_EQ(static_cast<uint8_t>(s.ResGoldMine), 200) << "a signed byte -56 is the byte 200";
+    EXPECT_EQ(s.StartGold[2], -2);
+    EXPECT_EQ(b[offsetof(TMapSettings, StartGold) + 7], 0xFF);
+}
+
+TEST(FieldValues, StoredBytesReadAsTheirTypeAndUnnamedCodesHaveNoCaption) {
+    TMapSettings s = ZeroSettings();
+    s.LandWater = static_cast<int8_t>(200);  // only a hand-made file holds this
+    s.Controller[2] = 1;
+    s.Controller[3] = ControllerRescuePassive;
+    EXPECT_EQ(GetFieldText(s, ParseFieldRef("LandWater")), "-56");
+    EXPECT_EQ(GetFieldCaption(s, ParseFieldRef("Controller[2]")), nullptr);
+    EXPECT_STREQ(GetFieldCaption(s, ParseFieldRef("Controller[3]")), "Rescue (Passive)");
+    EXPECT_EQ(GetFieldCaption(s, ParseFieldRef("LandWater")), nullptr);
 }
 
 TEST(FieldValues, ShownTextsReadBackToTheSameBytes) {
