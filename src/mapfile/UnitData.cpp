@@ -15,30 +15,20 @@ constexpr uint32_t kUnitDataLength = 5696;
 // Settings units 1..41 are the mobile types 0..57; only they take their attack range from the record.
 constexpr int kLastUnitWithOwnRange = 41;
 
-// The settings-driven statistics of game type t, from the record or from the fixed table.
-struct TTypeStats {
-    uint8_t Sight, MagicPoints, BuildTime, GoldCost, LumberCost, OilCost, AttackRange, Armor;
-    uint8_t BasicDamage, PiercingDamage;
-    uint16_t HitPoints;
-};
-
 uint8_t FixedAttackRange(int t) {
     if (t == 96 || t == 97) return 6;
     if (t == 98 || t == 99) return 7;
     return 0;
 }
 
-TTypeStats StatsOf(const TMapSettings& s, int t) {
+// The settings-driven statistics of game type t, from the record or from the fixed table.
+TUnitStats StatsOf(const TMapSettings& s, int t) {
     const int u = SettingsUnitOfType(t);
-    if (u == 0) {
-        const TFixedUnitStats f = FixedUnitStats(t);
-        return {f.Sight, f.MagicPoints, f.BuildTime, f.GoldCost, f.LumberCost, f.OilCost, f.AttackRange,
-                f.Armor, f.BasicDamage, f.PiercingDamage, f.HitPoints};
-    }
+    if (u == 0) return FixedUnitStats(t);
     const uint8_t range = u <= kLastUnitWithOwnRange ? s.UnitAttackRange[u] : FixedAttackRange(t);
-    return {s.UnitVisibleRange[u], s.UnitMagicPoints[u], s.UnitBuildTime[u], s.UnitGoldCost[u],
-            s.UnitLumberCost[u], s.UnitOilCost[u], range, s.UnitArmor[u], s.UnitBasicDamage[u],
-            s.UnitPiercingDamage[u], static_cast<uint16_t>(s.UnitHitPoints[u] & 0xFFFF)};
+    return {s.UnitVisibleRange[u], s.UnitHitPoints[u],  s.UnitMagicPoints[u], s.UnitBuildTime[u],
+            s.UnitGoldCost[u],     s.UnitLumberCost[u], s.UnitOilCost[u],     range,
+            s.UnitArmor[u],        s.UnitBasicDamage[u], s.UnitPiercingDamage[u]};
 }
 
 template <typename Field>
@@ -71,23 +61,24 @@ void WriteUnitData(TMapOutput& out, const TMapSettings& s) {
     out.PutWord(0);  // use the tables below, not the game's defaults
     PutWordTable(out, kOverlapFrame);
     PutWordTable(out, kUnitWordBlock);
-    for (int t = 0; t < kGameUnitTypes; ++t) out.PutDWord(StatsOf(s, t).Sight);
-    for (int t = 0; t < kGameUnitTypes; ++t) out.PutWord(StatsOf(s, t).HitPoints);
-    PutStatBytes(out, s, &TTypeStats::MagicPoints);
-    PutStatBytes(out, s, &TTypeStats::BuildTime);
-    PutStatBytes(out, s, &TTypeStats::GoldCost);
-    PutStatBytes(out, s, &TTypeStats::LumberCost);
-    PutStatBytes(out, s, &TTypeStats::OilCost);
+    for (int t = 0; t < kGameUnitTypes; ++t) out.PutDWord(StatsOf(s, t).VisibleRange);
+    for (int t = 0; t < kGameUnitTypes; ++t)
+        out.PutWord(static_cast<uint16_t>(StatsOf(s, t).HitPoints & 0xFFFF));
+    PutStatBytes(out, s, &TUnitStats::MagicPoints);
+    PutStatBytes(out, s, &TUnitStats::BuildTime);
+    PutStatBytes(out, s, &TUnitStats::GoldCost);
+    PutStatBytes(out, s, &TUnitStats::LumberCost);
+    PutStatBytes(out, s, &TUnitStats::OilCost);
     PutSizeTable(out, kUnitSize);
     PutSizeTable(out, kSelectionBoxSize);
-    PutStatBytes(out, s, &TTypeStats::AttackRange);
+    PutStatBytes(out, s, &TUnitStats::AttackRange);
     PutBytesTable(out, kComputerReactionRange);
     PutBytesTable(out, kHumanReactionRange);
-    PutStatBytes(out, s, &TTypeStats::Armor);
+    PutStatBytes(out, s, &TUnitStats::Armor);
     PutBytesTable(out, kSelectableByRectangle);
     PutBytesTable(out, kPriority);
-    PutStatBytes(out, s, &TTypeStats::BasicDamage);
-    PutStatBytes(out, s, &TTypeStats::PiercingDamage);
+    PutStatBytes(out, s, &TUnitStats::BasicDamage);
+    PutStatBytes(out, s, &TUnitStats::PiercingDamage);
     PutBytesTable(out, kWeaponsUpgradable);
     PutBytesTable(out, kArmorUpgradable);
     PutBytesTable(out, kMissileWeapon);

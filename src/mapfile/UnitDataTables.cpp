@@ -53,7 +53,7 @@ constexpr std::array<uint32_t, kUnitWordBlockSize> kUnitWordBlock = ExpandRuns<k
     {491, 496, kNone}, {497, 499, 0x04E4, kUp}, {500, 500, 0x04F7}, {501, 501, 0x04F8},
     {502, 505, 0x04E9, kUp}, {506, 507, 0x04FC}});
 
-TFixedUnitStats FixedUnitStats(int t) {
+TUnitStats FixedUnitStats(int t) {
     // Sight, hit points, magic, build time, gold, lumber, oil (tens), attack range, armor,
     // basic damage, piercing damage.
     switch (t) {

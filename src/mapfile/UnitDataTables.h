@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "mapfile/RangeTable.h"
+#include "settings/UnitTypes.h"
 
 namespace terrivox {
 
@@ -136,23 +137,8 @@ inline constexpr TUnitTable kUnitFlags = ExpandRuns<kGameUnitTypes>({
 // A block of 508 words the game expects between the overlap frames and the sight ranges.
 extern const std::array<uint32_t, kUnitWordBlockSize> kUnitWordBlock;
 
-// Statistics of a game type that no settings unit stands for.
-struct TFixedUnitStats {
-    uint8_t Sight;
-    uint16_t HitPoints;
-    uint8_t MagicPoints;
-    uint8_t BuildTime;
-    uint8_t GoldCost;
-    uint8_t LumberCost;
-    uint8_t OilCost;
-    uint8_t AttackRange;
-    uint8_t Armor;
-    uint8_t BasicDamage;
-    uint8_t PiercingDamage;
-};
-
 // The fixed statistics of game type t; all zero for the types the game leaves empty.
-TFixedUnitStats FixedUnitStats(int t);
+TUnitStats FixedUnitStats(int t);
 
 // The settings unit u (1..79) that stands for game type t, or 0 when there is none.
 int SettingsUnitOfType(int t);

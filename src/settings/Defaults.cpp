@@ -1,5 +1,6 @@
 #include "settings/Defaults.h"
 
+#include "settings/UnitStatistics.h"
 #include "settings/UnitTypes.h"
 #include "settings/Upgrades.h"
 
@@ -9,36 +10,13 @@ namespace {
 constexpr int32_t kStartResource = 1000;
 
 void ClearUnitMarkers(TMapSettings& s) {
-    for (int u = 1; u <= kUnitTypes; ++u) {
-        s.RandomUnitVisibleRange[u] = 0;
-        s.RandomUnitHitPoints[u] = 0;
-        s.RandomUnitMagicPoints[u] = 0;
-        s.RandomUnitBuildTime[u] = 0;
-        s.RandomUnitGoldCost[u] = 0;
-        s.RandomUnitLumberCost[u] = 0;
-        s.RandomUnitOilCost[u] = 0;
-        s.RandomUnitAttackRange[u] = 0;
-        s.RandomUnitArmor[u] = 0;
-        s.RandomUnitBasicDamage[u] = 0;
-        s.RandomUnitPiercingDamage[u] = 0;
-    }
+    for (const TUnitStatistic& stat : kUnitStatistics)
+        for (int u = 1; u <= kUnitTypes; ++u) (s.*stat.Marker)[u] = 0;
 }
 
 void WriteUnitStatistics(TMapSettings& s) {
-    for (int u = 1; u <= kUnitTypes; ++u) {
-        const TUnitType& t = UnitType(u);
-        s.UnitVisibleRange[u] = t.VisibleRange;
-        s.UnitHitPoints[u] = t.HitPoints;
-        s.UnitMagicPoints[u] = t.MagicPoints;
-        s.UnitBuildTime[u] = t.BuildTime;
-        s.UnitGoldCost[u] = t.GoldCost;
-        s.UnitLumberCost[u] = t.LumberCost;
-        s.UnitOilCost[u] = t.OilCost;
-        s.UnitAttackRange[u] = t.AttackRange;
-        s.UnitArmor[u] = t.Armor;
-        s.UnitBasicDamage[u] = t.BasicDamage;
-        s.UnitPiercingDamage[u] = t.PiercingDamage;
-    }
+    for (const TUnitStatistic& stat : kUnitStatistics)
+        for (int u = 1; u <= kUnitTypes; ++u) stat.Set(s, u, stat.Default(u));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "settings/Mayhem.h"
 
+#include "settings/UnitStatistics.h"
+
 namespace terrivox {
 
 void ApplyMayhemPreset(TMapSettings& s) {
@@ -25,19 +27,8 @@ void ApplyMayhemPreset(TMapSettings& s) {
         s.RandomStartOil[k] = 1;
     }
     for (int k = 1; k <= kPlayers; ++k) s.DiffRandom[k] = 1;
-    for (int u = 1; u <= kUnitTypes; ++u) {
-        s.RandomUnitVisibleRange[u] = 1;
-        s.RandomUnitHitPoints[u] = 1;
-        s.RandomUnitMagicPoints[u] = 1;
-        s.RandomUnitBuildTime[u] = 1;
-        s.RandomUnitGoldCost[u] = 1;
-        s.RandomUnitLumberCost[u] = 1;
-        s.RandomUnitOilCost[u] = 1;
-        s.RandomUnitAttackRange[u] = 1;
-        s.RandomUnitArmor[u] = 1;
-        s.RandomUnitBasicDamage[u] = 1;
-        s.RandomUnitPiercingDamage[u] = 1;
-    }
+    for (const TUnitStatistic& stat : kUnitStatistics)
+        for (int u = 1; u <= kUnitTypes; ++u) (s.*stat.Marker)[u] = 1;
     s.RandomLandWater = 1;
     s.RandomBuildableLand = 1;
     s.RandomRivers = 1;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include "settings/UnitStatistics.h"
 #include "settings/Vary.h"
 
 namespace terrivox {
@@ -135,17 +136,9 @@ void ResolveStartResources(TMapSettings& s, TRandom& random) {
 }
 
 void ResolveUnitStatistics(TMapSettings& s, TRandom& random) {
-    VaryMarked(s, random, s.UnitVisibleRange, s.RandomUnitVisibleRange, 9);
-    VaryMarked(s, random, s.UnitHitPoints, s.RandomUnitHitPoints, 9);
-    VaryMarked(s, random, s.UnitMagicPoints, s.RandomUnitMagicPoints, 9);
-    VaryMarked(s, random, s.UnitBuildTime, s.RandomUnitBuildTime, 9);
-    VaryMarked(s, random, s.UnitGoldCost, s.RandomUnitGoldCost, 9);
-    VaryMarked(s, random, s.UnitLumberCost, s.RandomUnitLumberCost, 9);
-    VaryMarked(s, random, s.UnitOilCost, s.RandomUnitOilCost, 9);
-    VaryMarked(s, random, s.UnitAttackRange, s.RandomUnitAttackRange, 9);
-    VaryMarked(s, random, s.UnitBasicDamage, s.RandomUnitBasicDamage, 9);
-    VaryMarked(s, random, s.UnitPiercingDamage, s.RandomUnitPiercingDamage, 9);
-    VaryMarked(s, random, s.UnitArmor, s.RandomUnitArmor, 9);
+    for (const TUnitStatistic& stat : kUnitStatistics)
+        for (int u = 1; u <= kUnitTypes; ++u)
+            if (On((s.*stat.Marker)[u])) stat.Set(s, u, Vary(s, random, 0, 9, stat.Get(s, u)));
 }
 
 }  // namespace

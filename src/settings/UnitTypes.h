@@ -10,10 +10,10 @@
 
 namespace terrivox {
 
-// One unit type with its default statistics. Costs are the stored values: divided by 10.
-struct TUnitType {
-    const char* Name;
-    char Side;  // 'H' human, 'O' orc, '.' neither
+// The eleven statistics of a unit type, in the record's storage order. Costs are the stored
+// values: divided by 10. The map writer gives the game types that no settings unit stands for
+// the same shape.
+struct TUnitStats {
     uint8_t VisibleRange;
     int32_t HitPoints;
     uint8_t MagicPoints;
@@ -25,6 +25,13 @@ struct TUnitType {
     uint8_t Armor;
     uint8_t BasicDamage;
     uint8_t PiercingDamage;
+};
+
+// One unit type with its default statistics.
+struct TUnitType {
+    const char* Name;
+    char Side;  // 'H' human, 'O' orc, '.' neither
+    TUnitStats Stats;
 };
 
 // Zero-based storage; use UnitType(u) for the one-based numbering of the record.

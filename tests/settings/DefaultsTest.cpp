@@ -9,6 +9,7 @@
 #include "common/FirstRunRecord.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
+#include "settings/UnitStatistics.h"
 #include "settings/UnitTypes.h"
 #include "settings/Upgrades.h"
 
@@ -41,14 +42,14 @@ std::set<std::size_t> BytesOf(const std::vector<std::string>& names) {
     return bytes;
 }
 
-const std::vector<std::string> kUnitStatistics = {
-    "UnitVisibleRange", "UnitHitPoints",   "UnitMagicPoints", "UnitBuildTime",      "UnitGoldCost",
-    "UnitLumberCost",   "UnitOilCost",     "UnitAttackRange", "UnitArmor",          "UnitBasicDamage",
-    "UnitPiercingDamage"};
-const std::vector<std::string> kUnitMarkers = {
-    "RandomUnitVisibleRange", "RandomUnitHitPoints",   "RandomUnitMagicPoints", "RandomUnitBuildTime",
-    "RandomUnitGoldCost",     "RandomUnitLumberCost",  "RandomUnitOilCost",     "RandomUnitAttackRange",
-    "RandomUnitArmor",        "RandomUnitBasicDamage", "RandomUnitPiercingDamage"};
+// The arrays of the eleven unit statistics and of their Random markers.
+std::vector<std::string> UnitStatisticFields(const char* prefix) {
+    std::vector<std::string> names;
+    for (const TUnitStatistic& stat : kUnitStatistics) names.push_back(prefix + std::string(stat.Field));
+    return names;
+}
+const std::vector<std::string> kUnitStatisticFields = UnitStatisticFields("");
+const std::vector<std::string> kUnitMarkers = UnitStatisticFields("Random");
 const std::vector<std::string> kUpgradeFields = {
     "UpgradeStepCost",       "UpgradeGoldCost",       "UpgradeLumberCost",       "UpgradeOilCost",
     "RandomUpgradeStepCost", "RandomUpgradeGoldCost", "RandomUpgradeLumberCost", "RandomUpgradeOilCost"};
@@ -78,8 +79,8 @@ TEST(FirstRunDefaults, HoldTheFirstStartValues) {
     EXPECT_EQ(s.Reserved140[0], 1);
     for (int u = 1; u <= kUnitTypes; ++u) {
         EXPECT_EQ(s.UnitRace[u], UnitType(u).Side);
-        EXPECT_EQ(s.UnitHitPoints[u], UnitType(u).HitPoints);
-        EXPECT_EQ(s.UnitPiercingDamage[u], UnitType(u).PiercingDamage);
+        for (const TUnitStatistic& stat : kUnitStatistics)
+            EXPECT_EQ(stat.Get(s, u), stat.Default(u)) << stat.Caption << " of unit " << u;
     }
     for (int g = 1; g <= kUpgrades; ++g) EXPECT_EQ(s.UpgradeOilCost[g], Upgrade(g).OilCost);
 }
@@ -88,7 +89,7 @@ TEST(FirstRunDefaults, LeaveEveryOtherByteZero) {
     TMapSettings s = FirstRun();
     std::set<std::size_t> written = BytesOf(Join({{"MapDesc", "UnitRace", "Controller", "MapSize", "ShowWarnings",
                                                    "Compensate"},
-                                                  kUnitStatistics, kUpgradeFields, kStartResourceFields}));
+                                                  kUnitStatisticFields, kUpgradeFields, kStartResourceFields}));
     written.insert(140);
     for (std::size_t i = 0; i < kSettingsImageSize; ++i)
         if (!written.count(i)) {
@@ -113,10 +114,10 @@ TEST(GameTables, KeepTheirNamesExactly) {
 TEST(GameTables, HoldTheGameStatistics) {
     const TUnitType& townHall = UnitType(58);
     EXPECT_EQ(townHall.Side, 'H');
-    EXPECT_EQ(townHall.HitPoints, 1200);
-    EXPECT_EQ(townHall.BuildTime, 255);
-    EXPECT_EQ(townHall.GoldCost, 120);
-    EXPECT_EQ(townHall.LumberCost, 80);
+    EXPECT_EQ(townHall.Stats.HitPoints, 1200);
+    EXPECT_EQ(townHall.Stats.BuildTime, 255);
+    EXPECT_EQ(townHall.Stats.GoldCost, 120);
+    EXPECT_EQ(townHall.Stats.LumberCost, 80);
     const TUpgrade& shipAttack = Upgrade(14);
     EXPECT_EQ(shipAttack.StepCost, 250);
     EXPECT_EQ(shipAttack.GoldCost, 2000);
@@ -124,16 +125,15 @@ TEST(GameTables, HoldTheGameStatistics) {
     EXPECT_EQ(shipAttack.OilCost, 3000);
 
     // Column totals: a changed digit anywhere in the tables shows here.
-    long long unit[11] = {};
-    int sides[3] = {};
-    for (const TUnitType& t : kUnitTypeTable) {
-        const long long v[11] = {t.VisibleRange, t.HitPoints,   t.MagicPoints, t.BuildTime,   t.GoldCost,      t.LumberCost,
-                                 t.OilCost,      t.AttackRange, t.Armor,       t.BasicDamage, t.PiercingDamage};
-        for (int i = 0; i < 11; ++i) unit[i] += v[i];
-        ++sides[t.Side == 'H' ? 0 : t.Side == 'O' ? 1 : 2];
+    // In the order of the Units page: armor last.
+    const long long expectedUnit[11] = {396, 29195, 3, 10450, 6670, 2275, 900, 99, 812, 146, 874};
+    for (std::size_t i = 0; i < kUnitStatistics.size(); ++i) {
+        long long total = 0;
+        for (int u = 1; u <= kUnitTypes; ++u) total += kUnitStatistics[i].Default(u);
+        EXPECT_EQ(total, expectedUnit[i]) << kUnitStatistics[i].Caption;
     }
-    const long long expectedUnit[11] = {396, 29195, 3, 10450, 6670, 2275, 900, 99, 874, 812, 146};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(unit[i], expectedUnit[i]) << "unit column " << i;
+    int sides[3] = {};
+    for (const TUnitType& t : kUnitTypeTable) ++sides[t.Side == 'H' ? 0 : t.Side == 'O' ? 1 : 2];
     EXPECT_EQ(sides[0], 37);
     EXPECT_EQ(sides[1], 39);
     EXPECT_EQ(sides[2], 3);
@@ -174,7 +174,7 @@ TEST_P(TableReset, RestoresItsFirstRunFieldsAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllResets, TableReset,
-    ::testing::Values(ResetCase{"Units", ResetUnitDefaults, Join({kUnitStatistics, kUnitMarkers})},
+    ::testing::Values(ResetCase{"Units", ResetUnitDefaults, Join({kUnitStatisticFields, kUnitMarkers})},
                       ResetCase{"Upgrades", ResetUpgradeDefaults, kUpgradeFields},
                       ResetCase{"StartResources", ResetStartResourceDefaults, kStartResourceFields}),
     [](const auto& info) { return std::string(info.param.name); });
