@@ -4,7 +4,7 @@
 set -euo pipefail
 
 TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
-                   clang libclang-rt-14-dev)
+                   nlohmann-json3-dev clang libclang-rt-14-dev)
 
 missing=()
 for p in "${TERRIVOX_PACKAGES[@]}"; do

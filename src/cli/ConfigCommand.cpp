@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/ConfigViews.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
@@ -19,7 +20,9 @@ constexpr int kBadCommandLine = 2;
 
 struct TConfigArgs {
     std::string File;
-    std::vector<std::string> Assignments;
+    std::string Other;                     // diff's second file
+    std::vector<std::string> Assignments;  // set's assignments, show's field names
+    bool Json = false;
 };
 
 void Complain(const std::string& command, const std::string& text) {
@@ -51,24 +54,6 @@ int ApplyMayhem(const TConfigArgs& args) {
     return kOk;
 }
 
-int Show(const TConfigArgs& args) {
-    TMapSettings settings = ZeroSettings();
-    try {
-        ReadConfigFile(settings, args.File);
-    } catch (const FileError& e) {
-        Complain("show", args.File + ": " + e.what());
-        return kFileFailed;
-    }
-    std::string out;
-    for (const TSettingsField& field : SettingsFields())
-        for (std::size_t k = 1; k <= field.Count; ++k) {
-            TFieldRef ref{&field, k};
-            out += FieldRefName(ref) + " = " + GetFieldText(settings, ref) + "\n";
-        }
-    std::cout << out;
-    return kOk;
-}
-
 int Set(const TConfigArgs& args) {
     TMapSettings settings = ZeroSettings();
     try {
@@ -77,7 +62,8 @@ int Set(const TConfigArgs& args) {
         Complain("set", args.File + ": " + e.what());
         return kFileFailed;
     }
-    // Every assignment is checked before anything is written: one bad one leaves the file as it was.
+    // Every assignment is checked before anything is written: one bad one leaves the file as it
+    // was.
     for (const std::string& assignment : args.Assignments) {
         try {
             ApplyFieldAssignment(settings, assignment);
@@ -99,38 +85,62 @@ int Set(const TConfigArgs& args) {
 
 void AddConfigCommand(CLI::App& app, int& status) {
     auto args = std::make_shared<TConfigArgs>();
-    CLI::App* config = app.add_subcommand("config", "Write, show and change settings files (.vxp)");
+    CLI::App* config =
+        app.add_subcommand("config", "Write, show, change and compare settings files (.vxp)");
     config->require_subcommand(1);
     config->footer(
         "A settings file is the 20000-byte settings record. Fields are named as in the record:\n"
         "LandWater, MapSize, Controller[3] (arrays count from 1), UnitHitPoints[58], MapDesc.\n"
+        "Coded fields take the names the settings pages show, in any case, with '-', '_' and ' '\n"
+        "alike: Controller[3]=Computer, Race[2]=Orc, AI[2]=sea-attack, Climate=Winter,\n"
+        "MapSize=Large, RandomMethod=Raw; flags take on/off, yes/no, true/false or 1/0.\n"
         "Exit status: 0 done; 1 a file could not be read or written; 2 a bad command line\n"
-        "(also a name that is not a field, an index out of range or a value that does not fit).\n"
+        "(also a name that is not a field, an index out of range or a value that does not fit);\n"
+        "diff: 0 the same, 1 different, 2 a bad command line or a file that cannot be read.\n"
         "On any error the file is left untouched.");
 
     CLI::App* defaults = config->add_subcommand("defaults", "Write the first-run settings to FILE");
-    defaults->add_option("-o,--output", args->File, "File to write (replaced when it exists)")->required();
+    defaults->add_option("-o,--output", args->File, "File to write (replaced when it exists)")
+        ->required();
     defaults->callback([args, &status] { status = WriteDefaults(*args); });
 
-    CLI::App* mayhem = config->add_subcommand(
-        "mayhem", "Apply the Mayhem preset to FILE in place: nearly everything Random, Raw method, extremity 100");
+    CLI::App* mayhem = config->add_subcommand("mayhem",
+                                              "Apply the Mayhem preset to FILE in place: nearly "
+                                              "everything Random, Raw method, extremity 100");
     mayhem->add_option("file", args->File, "Settings file to change")->required();
     mayhem->callback([args, &status] { status = ApplyMayhem(*args); });
 
     CLI::App* show = config->add_subcommand(
-        "show", "Print every field of FILE as Name = value, one array element a line, texts in quotes");
+        "show",
+        "Print the fields of FILE as Name = value, one array element a line, texts in quotes and "
+        "the name beside a coded value: Controller[3] = 4 (Computer)");
     show->add_option("file", args->File, "Settings file to show")->required();
-    show->callback([args, &status] { status = Show(*args); });
+    show->add_option("names", args->Assignments,
+                     "Only these fields: LandWater, Controller (all eight), Controller[3] ...");
+    show->add_flag("--json", args->Json,
+                   "Print one JSON object instead: arrays as arrays, texts as strings");
+    show->callback(
+        [args, &status] { status = ShowConfig(args->File, args->Assignments, args->Json); });
 
     CLI::App* set = config->add_subcommand("set", "Change fields of FILE in place");
     set->add_option("file", args->File, "Settings file to change")->required();
-    set->add_option("assignments", args->Assignments,
-                    "Name=Value ..., e.g. LandWater=60 Controller[3]=4 MapDesc=\"Two rivers\".\n"
-                    "Numbers must fit the field's type (flags take 0 or 1); a text may be given bare\n"
-                    "or in double quotes with the escapes show prints (\\\\ \\\" \\xNN)")
+    set->add_option(
+           "assignments", args->Assignments,
+           "Name=Value ..., e.g. LandWater=60 Controller[3]=Computer MapDesc=\"Two rivers\".\n"
+           "A number must lie in the field's range; a coded field takes its names too;\n"
+           "a text may be given bare or in double quotes with the escapes show prints\n"
+           "(\\\\ \\\" \\xNN). A refused value is told with what the field accepts")
         ->required();
-    set->footer("Every assignment is checked before the file is written; one bad assignment changes nothing.");
+    set->footer(
+        "Every assignment is checked before the file is written; one bad assignment changes "
+        "nothing.");
     set->callback([args, &status] { status = Set(*args); });
+
+    CLI::App* diff = config->add_subcommand(
+        "diff", "Print the fields whose values differ between A and B, one a line: Name: A -> B");
+    diff->add_option("a", args->File, "First settings file")->required();
+    diff->add_option("b", args->Other, "Second settings file")->required();
+    diff->callback([args, &status] { status = DiffConfigs(args->File, args->Other); });
 }
 
 }  // namespace terrivox::cli

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
 #include "pipeline/GenerateMapRoad.h"
@@ -16,6 +17,7 @@
 #include "preview/PngWriter.h"
 #include "report/Balance.h"
 #include "settings/ConfigFile.h"
+#include "settings/FieldTable.h"
 #include "settings/FileError.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
@@ -73,13 +75,8 @@ std::string PreviewPathFor(const TGenerateArgs& args, const std::string& mapPath
 }
 
 std::string ClimateName(int climate) {
-    switch (climate) {
-        case 0: return "Forest";
-        case 1: return "Winter";
-        case 2: return "Wasteland";
-        case 3: return "Swamp";
-    }
-    return std::to_string(climate) + " (not a climate)";
+    const TFieldValue* v = FindFieldValue(SettingsField("Climate"), climate);
+    return v && !v->Drawn ? v->Caption : std::to_string(climate) + " (not a climate)";
 }
 
 TUnplacedAnswer ParseAnswer(const std::string& s) {
@@ -181,17 +178,17 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                     "Configuration (.vxp); default: Default.vxp beside the program, else the "
                     "first-run settings");
     sub->add_option("--seed", args->Seed, "Seed of the random sequence (default: the clock)")
-        ->check(CLI::Range(uint64_t(0), uint64_t(4294967295u)));
+        ->check(WholeNumberIn(0, 4294967295LL));
     sub->add_option("--output", args->Output, "Map file to write (default: terrivox.pud)");
     sub->add_option("--count", args->Count, "Maps to make in one random sequence; the k-th goes "
                                             "to NAME-k.EXT when more than one")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     sub->add_option("--on-unplaced", args->OnUnplaced,
                     "Answer when players are left unplaced and warnings are on (default: abort)")
-        ->check(CLI::IsMember({"abort", "retry", "ignore"}));
+        ->check(OneOfWords({"abort", "retry", "ignore"}));
     sub->add_option("--max-attempts", args->MaxAttempts,
                     "Attempts of one map at most when retrying (default: 50)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     auto* warn = sub->add_flag_callback("--warnings", [args] { args->Warnings = true; },
                                         "Ask about unplaced players (default: the record's switch)");
     auto* nowarn = sub->add_flag_callback("--no-warnings", [args] { args->Warnings = false; },

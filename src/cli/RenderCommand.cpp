@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/OptionChecks.h"
 #include "mapfile/MapReader.h"
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
@@ -48,7 +49,7 @@ void AddRenderCommand(CLI::App& app, int& status) {
     render->add_option("file", options->File, "The map file (.pud)")->required();
     render->add_option("-o,--output", options->Output, "The PNG file (default: the map's name with .png)");
     render->add_option("--scale", options->Scale, "Pixels per cell")
-        ->check(CLI::Range(1, kMaxMinimapScale))
+        ->check(WholeNumberIn(1, kMaxMinimapScale))
         ->default_val(kDefaultMinimapScale);
     render->callback([options, &status] { status = RunRender(*options); });
 }

@@ -40,7 +40,8 @@ void CheckField(const TMapSettings& s, const char* name, std::size_t index = 1) 
     const long long value = GetFieldNumber(s, ref);
     if (field.Coded()) {
         const TFieldValue* v = FindFieldValue(field, value);
-        if (!v || v->Drawn) throw TRecordError(FieldRefName(ref), long(value), DrawnCodesRule(field));
+        if (!v || v->Drawn)
+            throw TRecordError(FieldRefName(ref), long(value), DrawnCodesRule(field));
     } else if (!IsAllowedValue(field, value)) {
         throw TRecordError(FieldRefName(ref), long(value),
                            "it must be " + AcceptedValuesText(field));
@@ -56,10 +57,11 @@ void CheckGeneratable(const TMapSettings& s) {
     CheckField(s, "NumberOfPlayers");
     CheckField(s, "HumanControlled");
     if (s.HumanControlled > s.NumberOfPlayers)
-        throw TRecordError("HumanControlled", s.HumanControlled,
-                           "it must not be above NumberOfPlayers (" +
-                               std::to_string(s.NumberOfPlayers) + ")");
-    for (const char* amount : {"LandWater", "BuildableLand", "Rivers", "Lakes", "Forest", "Mountains"})
+        throw TRecordError(
+            "HumanControlled", s.HumanControlled,
+            "it must not be above NumberOfPlayers (" + std::to_string(s.NumberOfPlayers) + ")");
+    for (const char* amount :
+         {"LandWater", "BuildableLand", "Rivers", "Lakes", "Forest", "Mountains"})
         CheckField(s, amount);
     for (int k = 1; k <= s.NumberOfPlayers; ++k) CheckField(s, "Race", std::size_t(k));
 }

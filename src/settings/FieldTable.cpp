@@ -22,8 +22,10 @@ constexpr TFieldValue kRandomMethods[] = {
     {RandomOfThree, "Random", ""},
 };
 constexpr TFieldValue kMapSizes[] = {
-    {32, "Extra Small Map", "Extra Small"}, {64, "Small Map", "Small"},
-    {96, "Medium Map", "Medium"},           {128, "Large Map", "Large"},
+    {32, "Extra Small Map", "Extra Small"},
+    {64, "Small Map", "Small"},
+    {96, "Medium Map", "Medium"},
+    {128, "Large Map", "Large"},
     {0, "Random", "", true},
 };
 constexpr TFieldValue kClimates[] = {
@@ -33,7 +35,8 @@ constexpr TFieldValue kClimates[] = {
     {3, "Swamp (v1.3 only)", "Swamp"},
     {kClimateRandom, "Random", "", true},
 };
-constexpr TFieldValue kRaces[] = {{0, "Human", ""}, {1, "Orc", ""}, {kRaceRandom, "Random", "", true}};
+constexpr TFieldValue kRaces[] = {
+    {0, "Human", ""}, {1, "Orc", ""}, {kRaceRandom, "Random", "", true}};
 constexpr TFieldValue kControllers[] = {
     {ControllerHuman, "Human", ""},
     {ControllerComputer, "Computer", ""},
@@ -115,7 +118,8 @@ constexpr TSettingsField Row(const char* name, std::size_t offset, std::size_t b
     const auto [low, high] = TypeRange(S::Kind);
     TSettingsField f{name, offset, S::Kind, S::Count, S::Capacity, low, high, {}};
     // Not a constant expression, so a type the shapes misread stops the build.
-    if (ElementBytes(f.Kind, f.TextCapacity) * f.Count != bytes) throw "row size differs from member";
+    if (ElementBytes(f.Kind, f.TextCapacity) * f.Count != bytes)
+        throw "row size differs from member";
     return f;
 }
 
@@ -137,7 +141,7 @@ constexpr TSettingsField CodedBy(TSettingsField f, const TFieldValue (&values)[N
     return f;
 }
 
-#define FIELD(member) \
+#define FIELD(member)                                                            \
     Row<decltype(TMapSettings::member)>(#member, offsetof(TMapSettings, member), \
                                         sizeof(TMapSettings::member))
 
@@ -345,7 +349,8 @@ TFieldRef ParseFieldRef(std::string_view text) {
     bool indexed = false;
     if (auto open = text.find('['); open != std::string_view::npos) {
         if (text.back() != ']')
-            throw FieldError("\"" + std::string(text) + "\" is not a field name like Controller[3]");
+            throw FieldError("\"" + std::string(text) +
+                             "\" is not a field name like Controller[3]");
         name = text.substr(0, open);
         index = text.substr(open + 1, text.size() - open - 2);
         indexed = true;

@@ -23,21 +23,26 @@ int32_t DefaultStatistic(int u) {
     return UnitType(u).Stats.*Member;
 }
 
-#define STATISTIC(name, caption, scale)                                              \
-    TUnitStatistic {                                                                 \
-        caption, "Unit" #name, scale, &TMapSettings::RandomUnit##name,               \
-            &GetStatistic<&TMapSettings::Unit##name>,                                \
-            &SetStatistic<&TMapSettings::Unit##name>, &DefaultStatistic<&TUnitStats::name> \
+#define STATISTIC(name, caption, scale)                                                         \
+    TUnitStatistic {                                                                            \
+        caption, "Unit" #name, scale, &TMapSettings::RandomUnit##name,                          \
+            &GetStatistic<&TMapSettings::Unit##name>, &SetStatistic<&TMapSettings::Unit##name>, \
+            &DefaultStatistic<&TUnitStats::name>                                                \
     }
 
 }  // namespace
 
 const std::array<TUnitStatistic, 11> kUnitStatistics = {
-    STATISTIC(VisibleRange, "Visible Range", 1), STATISTIC(HitPoints, "Hit Points", 1),
-    STATISTIC(MagicPoints, "Magic Points", 1),   STATISTIC(BuildTime, "Build Time", 1),
-    STATISTIC(GoldCost, "Gold Cost", 10),        STATISTIC(LumberCost, "Lumber Cost", 10),
-    STATISTIC(OilCost, "Oil Cost", 10),          STATISTIC(AttackRange, "Attack Range", 1),
-    STATISTIC(BasicDamage, "Basic Damage", 1),   STATISTIC(PiercingDamage, "Piercing Damage", 1),
+    STATISTIC(VisibleRange, "Visible Range", 1),
+    STATISTIC(HitPoints, "Hit Points", 1),
+    STATISTIC(MagicPoints, "Magic Points", 1),
+    STATISTIC(BuildTime, "Build Time", 1),
+    STATISTIC(GoldCost, "Gold Cost", 10),
+    STATISTIC(LumberCost, "Lumber Cost", 10),
+    STATISTIC(OilCost, "Oil Cost", 10),
+    STATISTIC(AttackRange, "Attack Range", 1),
+    STATISTIC(BasicDamage, "Basic Damage", 1),
+    STATISTIC(PiercingDamage, "Piercing Damage", 1),
     STATISTIC(Armor, "Armor", 1),
 };
 

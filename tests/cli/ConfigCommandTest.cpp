@@ -8,66 +8,33 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/RunTool.h"
 #include "common/FirstRunRecord.h"
+#include "common/ScratchFolder.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
-#include "common/ScratchFolder.h"
 
 namespace terrivox {
 namespace {
 
+using testkit::HasLine;
+using testkit::Lines;
 using testkit::ReadBytes;
+using testkit::RunResult;
+using testkit::RunTool;
 using testkit::ScratchFolder;
 using testkit::WriteBytes;
 
-struct RunResult {
-    int status;
-    std::string output;  // standard output and standard error together
-};
-
-std::string ShellQuoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+std::string ImageOf(const TMapSettings& s) {
+    return std::string(reinterpret_cast<const char*>(&s), sizeof s);
 }
-
-// `shell` runs first in the same shell, to set limits for the tool.
-RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& args,
-                  const std::string& shell = "") {
-    std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " + shell +
-                          ShellQuoted(TERRIVOX_CLI);
-    for (const std::string& a : args) command += " " + ShellQuoted(a);
-    command += " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-
-std::string ImageOf(const TMapSettings& s) { return std::string(reinterpret_cast<const char*>(&s), sizeof s); }
 
 TMapSettings FirstRun() {
     TMapSettings s = testkit::FirstRunRecord();
     return s;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasLine(const std::string& text, const std::string& line) {
-    for (const std::string& l : Lines(text))
-        if (l == line) return true;
-    return false;
 }
 
 TEST(ConfigCommand, DefaultsWritesTheFirstRunRecord) {
@@ -85,10 +52,13 @@ TEST(ConfigCommand, ShowPrintsEveryElementByName) {
     std::size_t elements = 0;
     for (const TSettingsField& f : SettingsFields()) elements += f.Count;
     EXPECT_EQ(Lines(r.output).size(), elements);
-    for (const char* line : {"RandomMethod = 0", "MapSize = 128", "Controller[1] = 5", "Controller[3] = 3",
-                             "MapDesc = \"Terrivox Generated Map!\"", "UnitRace[8] = 'O'", "UnitRace[39] = '.'",
-                             "UnitHitPoints[58] = 1200", "UpgradeOilCost[14] = 3000", "MapFileName = \"\"",
-                             "Compensate = 1"})
+    for (const char* line :
+         {"RandomMethod = 0 (Ranged Variance Method)", "MapSize = 128 (Large Map)",
+          "Controller[1] = 5 (Human)", "Controller[3] = 3 (None)", "Climate = 0 (Forest)",
+          "AI[2] = 0 (Land Attack)", "Race[2] = 0 (Human)", "RandomRivers = 0",
+          "MapDesc = \"Terrivox Generated Map!\"", "UnitRace[8] = 'O'", "UnitRace[39] = '.'",
+          "UnitHitPoints[58] = 1200", "UpgradeOilCost[14] = 3000", "MapFileName = \"\"",
+          "Compensate = 1"})
         EXPECT_TRUE(HasLine(r.output, line)) << line;
 }
 
@@ -96,8 +66,10 @@ TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     ScratchFolder folder;
     ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
     // The help offers \xNN for any byte; lower-case digits are the same byte.
-    RunResult r = RunTool(folder, {"config", "set", "a.vxp", "LandWater=60", "Controller[3]=4", "MapDesc=Two rivers",
-                                   "UnitHitPoints[58]=1500", "MapFileName=\"caf\\xe9\\xC9.pud\""});
+    RunResult r =
+        RunTool(folder, {"config", "set", "a.vxp", "LandWater=60", "Controller[3]=computer",
+                         "MapDesc=Two rivers", "UnitHitPoints[58]=1500",
+                         "MapFileName=\"caf\\xe9\\xC9.pud\""});
     ASSERT_EQ(r.status, 0) << r.output;
     TMapSettings expected = FirstRun();
     expected.LandWater = 60;
@@ -108,7 +80,7 @@ TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     EXPECT_EQ(ReadBytes(folder / "a.vxp"), ImageOf(expected));
     RunResult shown = RunTool(folder, {"config", "show", "a.vxp"});
     EXPECT_TRUE(HasLine(shown.output, "MapDesc = \"Two rivers\""));
-    EXPECT_TRUE(HasLine(shown.output, "Controller[3] = 4"));
+    EXPECT_TRUE(HasLine(shown.output, "Controller[3] = 4 (Computer)"));
 }
 
 TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
@@ -121,8 +93,10 @@ TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
         {"Controller[9]=4", "Controller[9]: index out of range"},
         {"LandWater=200", "LandWater: 200 is not allowed, give 0 to 100"},
         {"RandomRivers=maybe", "RandomRivers: \"maybe\" is not allowed, give one of: \"on\""},
-        {"Controller[3]=Compter", "Controller[3]: \"Compter\" is not allowed, give one of: \"Human\" (5)"},
-        {"MapDesc=a description far too long for thirty-two", "MapDesc: a text of 41 characters does not fit"},
+        {"Controller[3]=Compter",
+         "Controller[3]: \"Compter\" is not allowed, give one of: \"Human\" (5)"},
+        {"MapDesc=a description far too long for thirty-two",
+         "MapDesc: a text of 41 characters does not fit"},
         {"LandWater", "is not an assignment"},
     };
     ScratchFolder folder;
@@ -136,6 +110,139 @@ TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
         EXPECT_EQ(ReadBytes(folder / "a.vxp"), before) << c.assignment;
     }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.vxp"});
+}
+
+// Through the tool as a user types them: every caption of every coded field (flags aside) sets
+// its code, and show gives the caption back beside it.
+TEST(ConfigCommand, EveryCaptionOfEveryCodedFieldSetsItsCodeAndShowsBack) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    for (const TSettingsField& f : SettingsFields()) {
+        if (!f.Coded() || f.Kind == FieldType::Flag) continue;
+        const std::string name = FieldRefName({&f, f.Count});
+        for (const TFieldValue& v : f.Values) {
+            RunResult set = RunTool(folder, {"config", "set", "a.vxp", name + "=" + v.Caption});
+            ASSERT_EQ(set.status, 0) << name << "=" << v.Caption << ": " << set.output;
+            RunResult shown = RunTool(folder, {"config", "show", "a.vxp", name});
+            EXPECT_EQ(shown.output,
+                      name + " = " + std::to_string(v.Code) + " (" + v.Caption + ")\n");
+        }
+    }
+}
+
+TEST(ConfigCommand, ShowPrintsOnlyTheNamedFieldsInTheOrderGiven) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    RunResult r = RunTool(folder, {"config", "show", "a.vxp", "LandWater", "Controller", "AI[2]"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> expected = {"LandWater = 0",
+                                               "Controller[1] = 5 (Human)",
+                                               "Controller[2] = 4 (Computer)",
+                                               "Controller[3] = 3 (None)",
+                                               "Controller[4] = 3 (None)",
+                                               "Controller[5] = 3 (None)",
+                                               "Controller[6] = 3 (None)",
+                                               "Controller[7] = 3 (None)",
+                                               "Controller[8] = 3 (None)",
+                                               "AI[2] = 0 (Land Attack)"};
+    EXPECT_EQ(Lines(r.output), expected);
+    RunResult bad = RunTool(folder, {"config", "show", "a.vxp", "LandWater", "Controler"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output, "terrivox config show: \"Controler\" is not a settings field\n");
+}
+
+TEST(ConfigCommand, ShowWithoutACaptionForAnUnnamedCode) {
+    ScratchFolder folder;
+    TMapSettings s = FirstRun();
+    s.Controller[2] = 1;  // no controller has this code, but a file may hold it
+    s.Climate = 9;
+    WriteBytes(folder / "odd.vxp", ImageOf(s));
+    RunResult r = RunTool(folder, {"config", "show", "odd.vxp", "Controller[2]", "Climate"});
+    EXPECT_EQ(r.output, "Controller[2] = 1\nClimate = 9\n");
+}
+
+TEST(ConfigCommand, ShowJsonHoldsEveryFieldAsTheRecordHasIt) {
+    ScratchFolder folder;
+    TMapSettings s = FirstRun();
+    s.MapDesc.assign(std::string("caf") + char(0xE9) + " \"x\"");
+    s.StartGold[3] = -5;
+    s.UnitHitPoints[58] = 1500;
+    WriteBytes(folder / "a.vxp", ImageOf(s));
+    RunResult r = RunTool(folder, {"config", "show", "--json", "a.vxp"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json json = nlohmann::json::parse(r.output);
+    ASSERT_EQ(json.size(), SettingsFields().size());
+    for (const TSettingsField& f : SettingsFields()) {
+        ASSERT_TRUE(json.contains(f.Name)) << f.Name;
+        const nlohmann::json& value = json[f.Name];
+        if (f.Count > 1) {
+            ASSERT_TRUE(value.is_array()) << f.Name;
+            ASSERT_EQ(value.size(), f.Count) << f.Name;
+        }
+        for (std::size_t k = 1; k <= f.Count; ++k) {
+            const nlohmann::json& element = f.Count > 1 ? value[k - 1] : value;
+            const TFieldRef ref{&f, k};
+            if (f.IsNumber())
+                EXPECT_EQ(element.get<long long>(), GetFieldNumber(s, ref)) << FieldRefName(ref);
+            else
+                EXPECT_TRUE(element.is_string()) << FieldRefName(ref);
+        }
+    }
+    EXPECT_EQ(json["MapDesc"], "caf\u00e9 \"x\"");
+    EXPECT_EQ(json["UnitRace"][7], "O");
+    EXPECT_EQ(json["Controller"][0], 5);
+
+    RunResult some =
+        RunTool(folder, {"config", "show", "--json", "a.vxp", "Controller[2]", "Race"});
+    ASSERT_EQ(some.status, 0) << some.output;
+    const nlohmann::json picked = nlohmann::json::parse(some.output);
+    EXPECT_EQ(picked, nlohmann::json::parse(R"({"Controller[2]": 4, "Race": [0,0,0,0,0,0,0,0]})"));
+}
+
+TEST(ConfigCommand, DiffPrintsTheFieldsThatDifferWithDiffsExitStatuses) {
+    ScratchFolder folder;
+    TMapSettings a = FirstRun(), b = FirstRun(), reservedOnly = FirstRun();
+    b.LandWater = 60;
+    b.Controller[3] = ControllerComputer;
+    b.MapSize = 64;
+    reservedOnly.Reserved90[0] = 7;
+    WriteBytes(folder / "a.vxp", ImageOf(a));
+    WriteBytes(folder / "same.vxp", ImageOf(a));
+    WriteBytes(folder / "b.vxp", ImageOf(b));
+    WriteBytes(folder / "reserved.vxp", ImageOf(reservedOnly));
+    WriteBytes(folder / "short.vxp", "too short");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string output;
+    };
+    const Case cases[] = {
+        {{"a.vxp", "same.vxp"}, 0, ""},
+        {{"a.vxp", "b.vxp"},
+         1,
+         "LandWater: 0 -> 60\nController[3]: 3 (None) -> 4 (Computer)\n"
+         "MapSize: 128 (Large Map) -> 64 (Small Map)\n"},
+        {{"b.vxp", "a.vxp"},
+         1,
+         "LandWater: 60 -> 0\nController[3]: 4 (Computer) -> 3 (None)\n"
+         "MapSize: 64 (Small Map) -> 128 (Large Map)\n"},
+        {{"a.vxp", "reserved.vxp"},
+         1,
+         "(bytes outside the fields' values differ: reserved bytes, unused text bytes or the map "
+         "writer's area)\n"},
+        {{"a.vxp", "absent.vxp"}, 2, "terrivox config diff: absent.vxp: File not found\n"},
+        {{"short.vxp", "a.vxp"}, 2, "terrivox config diff: short.vxp: Read beyond end of file\n"},
+        {{"a.vxp"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"config", "diff"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = RunTool(folder, args);
+        EXPECT_EQ(r.status, c.status) << c.args[0] << ": " << r.output;
+        if (!c.output.empty() || c.status == 0) {
+            EXPECT_EQ(r.output, c.output) << c.args[0];
+        }
+    }
 }
 
 TEST(ConfigCommand, MayhemAppliesThePresetInPlaceAndTwiceIsOnce) {
@@ -188,7 +295,7 @@ TEST(ConfigCommand, HelpDescribesTheCommands) {
     ScratchFolder folder;
     RunResult r = RunTool(folder, {"config", "--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* word : {"defaults", "mayhem", "show", "set", "Exit status"})
+    for (const char* word : {"defaults", "mayhem", "show", "set", "diff", "Exit status"})
         EXPECT_NE(r.output.find(word), std::string::npos) << word;
     RunResult none = RunTool(folder, {"config"});
     EXPECT_EQ(none.status, 2) << none.output;

@@ -18,12 +18,14 @@ TEST(FieldTable, CoversEveryByteButTheReservedOnesAndTheMapWritersArea) {
     struct Gap {
         std::size_t offset, size;
     };
-    const Gap notFields[] = {{90, 2},    {97, 3},     {129, 2},    {140, 1},     {1299, 1},  {3210, 1},
-                             {3262, 16392}, {19658, 2}, {19662, 2}, {19664, 332}, {19998, 2}};
+    const Gap notFields[] = {{90, 2},    {97, 3},      {129, 2},      {140, 1},
+                             {1299, 1},  {3210, 1},    {3262, 16392}, {19658, 2},
+                             {19662, 2}, {19664, 332}, {19998, 2}};
     std::vector<int> expected(kSettingsImageSize, 1);
     for (const Gap& g : notFields)
         for (std::size_t i = 0; i < g.size; ++i) expected[g.offset + i] = 0;
-    for (std::size_t i = 0; i < kSettingsImageSize; ++i) ASSERT_EQ(owner[i], expected[i]) << "byte " << i;
+    for (std::size_t i = 0; i < kSettingsImageSize; ++i)
+        ASSERT_EQ(owner[i], expected[i]) << "byte " << i;
 }
 
 TEST(FieldTable, FindsFieldsByTheirRecordNames) {
@@ -45,11 +47,13 @@ TEST(FieldTable, BadReferencesNameTheCulprit) {
     const Case cases[] = {
         {"Foo", "\"Foo\" is not a settings field"},
         {"Reserved140", "\"Reserved140\" is not a settings field"},
-        {"Controller", "Controller is an array of 8; name one element, Controller[1] to Controller[8]"},
+        {"Controller",
+         "Controller is an array of 8; name one element, Controller[1] to Controller[8]"},
         {"LandWater[1]", "LandWater is a single value and takes no index"},
         {"Controller[0]", "Controller[0]: index out of range (Controller runs from 1 to 8)"},
         {"Controller[9]", "Controller[9]: index out of range (Controller runs from 1 to 8)"},
-        {"UnitHitPoints[80]", "UnitHitPoints[80]: index out of range (UnitHitPoints runs from 1 to 79)"},
+        {"UnitHitPoints[80]",
+         "UnitHitPoints[80]: index out of range (UnitHitPoints runs from 1 to 79)"},
         {"Controller[99999999999999999999999]",
          "Controller[99999999999999999999999]: index out of range (Controller runs from 1 to 8)"},
         {"Controller[x]", "Controller[x]: the index is not a whole number"},
@@ -118,16 +122,19 @@ TEST(FieldValues, EveryNameOfEveryCodedFieldSetsItsCodeAndShowsBackByCaption) {
         for (const TFieldValue& v : f.Values) {
             std::vector<std::string> names{v.Caption};
             std::string aliases = v.Aliases;
-            for (std::size_t bar; !aliases.empty(); aliases = bar == std::string::npos ? "" : aliases.substr(bar + 1)) {
+            for (std::size_t bar; !aliases.empty();
+                 aliases = bar == std::string::npos ? "" : aliases.substr(bar + 1)) {
                 bar = aliases.find('|');
                 names.push_back(aliases.substr(0, bar));
             }
             for (const std::string& name : names)
-                for (const std::string& given : {name, upper(name), lower(name), "\"" + name + "\""}) {
+                for (const std::string& given :
+                     {name, upper(name), lower(name), "\"" + name + "\""}) {
                     TMapSettings s = ZeroSettings();
                     // A code other than the one expected, so that a set that does nothing shows.
-                    SetFieldText(s, ref, std::to_string(f.Values[0].Code == v.Code ? f.Values[1].Code
-                                                                                   : f.Values[0].Code));
+                    SetFieldText(s, ref,
+                                 std::to_string(f.Values[0].Code == v.Code ? f.Values[1].Code
+                                                                           : f.Values[0].Code));
                     SetFieldText(s, ref, given);
                     EXPECT_EQ(GetFieldNumber(s, ref), v.Code) << f.Name << "=" << given;
                     EXPECT_STREQ(GetFieldCaption(s, ref), v.Caption) << f.Name << "=" << given;
@@ -143,16 +150,25 @@ TEST(FieldValues, NamesTakeTheirCommandLineForms) {
         long long code;
     };
     const Case cases[] = {
-        {"Controller[3]", "Computer", 4},       {"Controller[3]", "rescue-passive", 6},
-        {"Controller[3]", "Rescue_Active", 7},  {"Controller[3]", "rescue-random", 0},
-        {"Controller[3]", "none", 3},           {"Race[2]", "orc", 1},
-        {"AI[2]", "sea-attack", 25},            {"AI[2]", "AIR_ATTACK", 26},
-        {"AI[2]", "random", 255},               {"Climate", "swamp", 3},
-        {"Climate", "Swamp (v1.3 only)", 3},    {"MapSize", "extra-small", 32},
-        {"MapSize", "Large Map", 128},          {"MapSize", "random", 0},
-        {"MapSize", "96", 96},                  {"RandomMethod", "raw", 2},
+        {"Controller[3]", "Computer", 4},
+        {"Controller[3]", "rescue-passive", 6},
+        {"Controller[3]", "Rescue_Active", 7},
+        {"Controller[3]", "rescue-random", 0},
+        {"Controller[3]", "none", 3},
+        {"Race[2]", "orc", 1},
+        {"AI[2]", "sea-attack", 25},
+        {"AI[2]", "AIR_ATTACK", 26},
+        {"AI[2]", "random", 255},
+        {"Climate", "swamp", 3},
+        {"Climate", "Swamp (v1.3 only)", 3},
+        {"MapSize", "extra-small", 32},
+        {"MapSize", "Large Map", 128},
+        {"MapSize", "random", 0},
+        {"MapSize", "96", 96},
+        {"RandomMethod", "raw", 2},
         {"RandomMethod", "weighted variance method", 1},
-        {"RandomRivers", "Yes", 1},             {"RandomRivers", "false", 0},
+        {"RandomRivers", "Yes", 1},
+        {"RandomRivers", "false", 0},
     };
     for (const Case& c : cases) {
         TMapSettings s = ZeroSettings();
@@ -195,9 +211,12 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         std::string message;
     };
     const std::string controllers =
-        "give one of: \"Human\" (5); \"Computer\" (4); \"Rescue (Passive)\" or \"rescue-passive\" (6); "
-        "\"Rescue (Active)\" or \"rescue-active\" (7); \"Rescue (Rnd)\" or \"rescue-random\" (0); \"None\" (3)";
-    const std::string flags = "give one of: \"on\", \"yes\" or \"true\" (1); \"off\", \"no\" or \"false\" (0)";
+        "give one of: \"Human\" (5); \"Computer\" (4); \"Rescue (Passive)\" or \"rescue-passive\" "
+        "(6); "
+        "\"Rescue (Active)\" or \"rescue-active\" (7); \"Rescue (Rnd)\" or \"rescue-random\" (0); "
+        "\"None\" (3)";
+    const std::string flags =
+        "give one of: \"on\", \"yes\" or \"true\" (1); \"off\", \"no\" or \"false\" (0)";
     const Case cases[] = {
         {"LandWater", "101", "LandWater: 101 is not allowed, give 0 to 100"},
         {"LandWater", "-1", "LandWater: -1 is not allowed, give 0 to 100"},
@@ -208,7 +227,8 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         {"LandWater", " 4", "LandWater: \" 4\" is not a whole number, give 0 to 100"},
         {"NumberOfPlayers", "9", "NumberOfPlayers: 9 is not allowed, give 0 to 8"},
         {"ResGoldMine", "128", "ResGoldMine: 128 is not allowed, give 0 to 127"},
-        {"ResGoldAmt", "99999999999999999999", "ResGoldAmt: 99999999999999999999 is not allowed, give 0 to 255"},
+        {"ResGoldAmt", "99999999999999999999",
+         "ResGoldAmt: 99999999999999999999 is not allowed, give 0 to 255"},
         {"UnitVisibleRange[2]", "256", "UnitVisibleRange[2]: 256 is not allowed, give 0 to 255"},
         {"UnitHitPoints[2]", "2147483648",
          "UnitHitPoints[2]: 2147483648 is not allowed, give -2147483648 to 2147483647"},
@@ -219,14 +239,17 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         {"RandomRivers", "2", "RandomRivers: 2 is not allowed, " + flags},
         {"MapSize", "50",
          "MapSize: 50 is not allowed, give one of: \"Extra Small Map\" or \"Extra Small\" (32); "
-         "\"Small Map\" or \"Small\" (64); \"Medium Map\" or \"Medium\" (96); \"Large Map\" or \"Large\" (128); "
+         "\"Small Map\" or \"Small\" (64); \"Medium Map\" or \"Medium\" (96); \"Large Map\" or "
+         "\"Large\" (128); "
          "\"Random\" (0)"},
         {"UnitRace[1]", "HO", "UnitRace[1]: \"HO\" is not a single character"},
         {"UnitRace[1]", "", "UnitRace[1]: \"\" is not a single character"},
-        {"MapDesc", std::string(33, 'x'), "MapDesc: a text of 33 characters does not fit (at most 32)"},
+        {"MapDesc", std::string(33, 'x'),
+         "MapDesc: a text of 33 characters does not fit (at most 32)"},
         {"MapDesc", "\"bad \\q\"", "MapDesc: unknown escape \\q"},
         {"MapDesc", "\"bad \\x4\"", "MapDesc: \\x needs two hexadecimal digits"},
-        {"MapFileName", std::string(51, 'f'), "MapFileName: a text of 51 characters does not fit (at most 50)"},
+        {"MapFileName", std::string(51, 'f'),
+         "MapFileName: a text of 51 characters does not fit (at most 50)"},
     };
     TMapSettings before = ZeroSettings();
     ApplyFirstRunDefaults(before);
@@ -238,7 +261,8 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         } catch (const FieldError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
-        EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0) << c.ref << "=" << c.value << " changed the record";
+        EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0)
+            << c.ref << "=" << c.value << " changed the record";
     }
 }
 
