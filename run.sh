@@ -15,5 +15,5 @@ echo
 echo
 echo "Map:     out/four-players.pud  (copy it into WarCraft II's maps folder)"
 echo "Preview: out/four-players.png"
-echo "More:    $tool --help   (generate --seed N --count N, config set/show/mayhem, info, render)"
+echo "More:    $tool --help   (generate --seed N --count N, config set/show/diff/mayhem, info, render)"
 echo "The desktop application is not part of this release yet; the command line above does its work."

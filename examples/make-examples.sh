@@ -11,12 +11,12 @@ tool="${1:-$here/../build/release/terrivox}"
 out="$here/four-players.vxp"
 "$tool" config defaults -o "$out"
 "$tool" config set "$out" \
-    MapSize=128 Climate=0 \
+    MapSize=Large Climate=Forest \
     LandWater=60 BuildableLand=80 Rivers=20 Lakes=10 Forest=30 Mountains=20 \
     NumberOfPlayers=4 HumanControlled=1 \
-    'Controller[1]=5' 'Controller[2]=4' 'Controller[3]=4' 'Controller[4]=4' \
-    'Controller[5]=3' 'Controller[6]=3' 'Controller[7]=3' 'Controller[8]=3' \
-    'Race[1]=0' 'Race[2]=1' 'Race[3]=0' 'Race[4]=1' \
+    'Controller[1]=Human' 'Controller[2]=Computer' 'Controller[3]=Computer' 'Controller[4]=Computer' \
+    'Controller[5]=None' 'Controller[6]=None' 'Controller[7]=None' 'Controller[8]=None' \
+    'Race[1]=Human' 'Race[2]=Orc' 'Race[3]=Human' 'Race[4]=Orc' \
     'Diff[1]=5' 'Diff[2]=5' 'Diff[3]=5' 'Diff[4]=5' \
     ResGoldMine=8 ResOilPat=4 ResGoldAmt=100 ResOilAmt=100 \
     MapDesc="Four players, land and water"

@@ -32,19 +32,19 @@ preview() {
 }
 
 preview four-players 1 "The example map: 128 by 128 Forest, four players, land and water" \
-  NumberOfPlayers=4 HumanControlled=1 Controller[3]=4 Controller[4]=4 Race[2]=1 Race[4]=1 \
+  NumberOfPlayers=4 HumanControlled=1 Controller[3]=Computer Controller[4]=Computer Race[2]=Orc Race[4]=Orc \
   LandWater=60 BuildableLand=80 Rivers=20 Lakes=10 Forest=30 Mountains=20 \
   ResGoldMine=8 ResOilPat=4 ResGoldAmt=100 ResOilAmt=100 Diff[1]=5 Diff[2]=5 Diff[3]=5 Diff[4]=5
 preview winter-rivers 7 "96 by 96 Winter, two players, three rivers, secret mountain passes" \
-  MapSize=96 Climate=1 NumberOfPlayers=2 HumanControlled=1 LandWater=80 BuildableLand=70 \
-  Rivers=15 MultipleRivers=1 Forest=40 Mountains=30 EnableSecretMountainPasses=1 ResGoldMine=4 \
+  MapSize=Medium Climate=Winter NumberOfPlayers=2 HumanControlled=1 LandWater=80 BuildableLand=70 \
+  Rivers=15 MultipleRivers=on Forest=40 Mountains=30 EnableSecretMountainPasses=on ResGoldMine=4 \
   ResGoldAmt=100 Diff[1]=3 Diff[2]=3
 preview wasteland-islands 29 "128 by 128 Wasteland, six players on islands of their own" \
-  Climate=2 NumberOfPlayers=6 HumanControlled=1 Controller[3]=4 Controller[4]=4 Controller[5]=4 \
-  Controller[6]=4 LandWater=3 ResGoldMine=6 ResOilPat=12 ResGoldAmt=50 ResOilAmt=50 \
+  Climate=Wasteland NumberOfPlayers=6 HumanControlled=1 Controller[3]=Computer Controller[4]=Computer Controller[5]=Computer \
+  Controller[6]=Computer LandWater=3 ResGoldMine=6 ResOilPat=12 ResGoldAmt=50 ResOilAmt=50 \
   Diff[1]=10 Diff[2]=10 Diff[3]=10 Diff[4]=10 Diff[5]=10 Diff[6]=10
 preview swamp-forest 13 "64 by 64 Swamp, four players, dense forest and lakes" \
-  MapSize=64 Climate=3 NumberOfPlayers=4 HumanControlled=1 Controller[3]=4 Controller[4]=4 \
+  MapSize=Small Climate=Swamp NumberOfPlayers=4 HumanControlled=1 Controller[3]=Computer Controller[4]=Computer \
   LandWater=70 BuildableLand=90 Forest=60 Lakes=15 ResGoldMine=6 ResGoldAmt=100 \
   Diff[1]=4 Diff[2]=4 Diff[3]=4 Diff[4]=4
 
