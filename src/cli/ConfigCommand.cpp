@@ -81,6 +81,15 @@ int Set(const TConfigArgs& args) {
     return kOk;
 }
 
+// The names each coded field takes, from the field table, so the help cannot fall behind it.
+std::string CodedFieldsHelp() {
+    std::string text = "The names of the coded fields, with their codes:\n";
+    for (const TSettingsField& f : SettingsFields())
+        if (f.Coded() && f.Kind != FieldType::Flag)
+            text += "  " + std::string(f.Name) + ": " + AcceptedValuesText(f) + "\n";
+    return text;
+}
+
 }  // namespace
 
 void AddConfigCommand(CLI::App& app, int& status) {
@@ -131,9 +140,9 @@ void AddConfigCommand(CLI::App& app, int& status) {
            "a text may be given bare or in double quotes with the escapes show prints\n"
            "(\\\\ \\\" \\xNN). A refused value is told with what the field accepts")
         ->required();
-    set->footer(
-        "Every assignment is checked before the file is written; one bad assignment changes "
-        "nothing.");
+    set->footer(CodedFieldsHelp() +
+                "Every assignment is checked before the file is written; one bad assignment "
+                "changes nothing.");
     set->callback([args, &status] { status = Set(*args); });
 
     CLI::App* diff = config->add_subcommand(

@@ -37,14 +37,15 @@ struct TFieldValue {
 
 struct TSettingsField {
     const char* Name;
-    std::size_t Offset;  // byte offset in the 20000-byte image
+    std::size_t Offset;        // byte offset in the 20000-byte image
     FieldType Kind;
     std::size_t Count;         // elements; 1 for a single value, else an array indexed from 1
     std::size_t TextCapacity;  // characters a Text holds; 0 for the other kinds
     // The numbers the field may be set to, Low..High; a coded field takes its named codes only.
     long long Low;
     long long High;
-    // A coded field's values, in the order the pages list them; empty for the others.
+    // A coded field's values, in the order the pages list them; empty for the others. Flags
+    // are coded too: "on" 1 and "off" 0.
     std::span<const TFieldValue> Values;
 
     bool Coded() const { return !Values.empty(); }
