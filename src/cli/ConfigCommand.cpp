@@ -1,4 +1,5 @@
 // terrivox config: write, show and change settings files (.vxp) field by field.
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,56 +30,39 @@ void Complain(const std::string& command, const std::string& text) {
     std::cerr << "terrivox config " << command << ": " << text << "\n";
 }
 
-int WriteDefaults(const TConfigArgs& args) {
+// Reads the file (unless the record starts from nothing), changes the record and writes it
+// back. A file that cannot be read or a change that is refused writes nothing.
+int ChangeFile(const std::string& command, const std::string& file, bool read,
+               const std::function<void(TMapSettings&)>& change) {
     TMapSettings settings = ZeroSettings();
-    ApplyFirstRunDefaults(settings);
     try {
-        WriteConfigFile(settings, args.File);
+        if (read) ReadConfigFile(settings, file);
+        change(settings);
+        WriteConfigFile(settings, file);
     } catch (const FileError& e) {
-        Complain("defaults", args.File + ": " + e.what());
+        Complain(command, file + ": " + e.what());
         return kFileFailed;
+    } catch (const FieldError& e) {
+        Complain(command, e.what());
+        return kBadCommandLine;
     }
     return kOk;
+}
+
+int WriteDefaults(const TConfigArgs& args) {
+    return ChangeFile("defaults", args.File, false, ApplyFirstRunDefaults);
 }
 
 int ApplyMayhem(const TConfigArgs& args) {
-    TMapSettings settings = ZeroSettings();
-    try {
-        ReadConfigFile(settings, args.File);
-        ApplyMayhemPreset(settings);
-        WriteConfigFile(settings, args.File);
-    } catch (const FileError& e) {
-        Complain("mayhem", args.File + ": " + e.what());
-        return kFileFailed;
-    }
-    return kOk;
+    return ChangeFile("mayhem", args.File, true, ApplyMayhemPreset);
 }
 
+// Every assignment is checked before anything is written: one bad one leaves the file as it was.
 int Set(const TConfigArgs& args) {
-    TMapSettings settings = ZeroSettings();
-    try {
-        ReadConfigFile(settings, args.File);
-    } catch (const FileError& e) {
-        Complain("set", args.File + ": " + e.what());
-        return kFileFailed;
-    }
-    // Every assignment is checked before anything is written: one bad one leaves the file as it
-    // was.
-    for (const std::string& assignment : args.Assignments) {
-        try {
+    return ChangeFile("set", args.File, true, [&args](TMapSettings& settings) {
+        for (const std::string& assignment : args.Assignments)
             ApplyFieldAssignment(settings, assignment);
-        } catch (const FieldError& e) {
-            Complain("set", e.what());
-            return kBadCommandLine;
-        }
-    }
-    try {
-        WriteConfigFile(settings, args.File);
-    } catch (const FileError& e) {
-        Complain("set", args.File + ": " + e.what());
-        return kFileFailed;
-    }
-    return kOk;
+    });
 }
 
 // The names each coded field takes, from the field table, so the help cannot fall behind it.
