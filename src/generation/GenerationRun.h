@@ -12,6 +12,7 @@
 
 #include "generation/FillQueue.h"
 #include "generation/RunObserver.h"
+#include "generation/RunningCount.h"
 #include "mapfile/MapGrids.h"
 #include "settings/GenPlayerTable.h"
 #include "settings/MapSettings.h"
@@ -56,6 +57,11 @@ public:
 
     // Work list and visited marks of the land search and the region map, kept between calls.
     TSearchBuffers Search;
+    // The class a stage loop is painting, counted as SetTile changes cells.
+    TRunningCount Painting;
+    // Diagnostics: the painters count the whole map after every blob instead of reading the
+    // running count (the straightforward way, which the tests compare with).
+    bool RecountEveryBlob = false;
 
     // Told the name of each stage as it ends; empty for no one.
     TStageObserver StageObserver;
@@ -72,6 +78,12 @@ public:
 
     uint16_t& Tile(int r, int q) { return TileMap[Index(r, q)]; }
     uint16_t Tile(int r, int q) const { return TileMap[Index(r, q)]; }
+    // Writes a tile and keeps the running count; the painters of the stage loops write this way.
+    void SetTile(int r, int q, uint16_t v) {
+        uint16_t& cell = TileMap[Index(r, q)];
+        Painting.Changed(cell, v);
+        cell = v;
+    }
     uint8_t& Mark(int r, int q) { return MarkMap[Index(r, q)]; }
     uint8_t Mark(int r, int q) const { return MarkMap[Index(r, q)]; }
     uint16_t& Region(int r, int q) { return RegionMap[Index(r, q)]; }

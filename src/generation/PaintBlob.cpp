@@ -1,7 +1,8 @@
 // The blob brush lays down almost all terrain: island mass, lakes, mountains, buildable land and
 // forest are each a stage loop that drops random blobs of one class over another until the map
 // holds enough of the new class. That is why the brush returns the count of the new class over the
-// whole map rather than what it painted: the loops compare that count with their target.
+// whole map rather than what it painted: the loops compare that count with their target. Inside a
+// loop the count is a running one (see RunningCount.h), not a count over the map per blob.
 //
 // Coast (0x30) and buildable land (0x50) are painted only where every neighbour on the map
 // already holds the old or the new class. That keeps mountains, buildable land and forest one cell
@@ -26,16 +27,6 @@ bool CanPaint(const TGenerationRun& run, uint16_t from, uint16_t to, int r, int 
     return !(from == 0x30 || from == 0x50) || NeighboursAllow(run, r, q, from, to);
 }
 
-int32_t CountClass(const TGenerationRun& run, uint16_t cls) {
-    int32_t count = 0;
-    const int w = run.W();
-    for (int r = 1; r <= w; ++r) {
-        const uint16_t* row = &run.TileMap[TGenerationRun::Index(r, 1)];
-        count += int32_t(std::count(row, row + w, cls));
-    }
-    return count;
-}
-
 }  // namespace
 
 uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0, uint16_t size) {
@@ -45,10 +36,10 @@ uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0
         // Cells are painted in place, left to right, so a cell painted a moment ago already
         // counts as `to` for the neighbour test of the next one.
         for (int32_t q = std::max(first, 1); q <= std::min(last, w); ++q) {
-            if (CanPaint(run, from, to, row, q)) run.Tile(row, q) = to;
+            if (CanPaint(run, from, to, row, q)) run.SetTile(row, q, to);
         }
     });
-    return uint16_t(CountClass(run, to));
+    return uint16_t(CountTiles(run, to));
 }
 
 int32_t CountSurrounded(const TGenerationRun& run, uint16_t cls) {

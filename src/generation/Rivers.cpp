@@ -106,7 +106,7 @@ int32_t RaiseRange(TGenerationRun& run) {
             int r = strip.Row(t, j), q = strip.Col(t, j);
             if (!run.OnMap(r, q) || run.Tile(r, q) != 0x30) continue;
             if (!NeighboursAllow(run, r, q, 0x30, 0x80)) continue;
-            run.Tile(r, q) = 0x80;
+            run.SetTile(r, q, 0x80);
             if (s.EnableSecretMountainPasses && r >= passRow && r <= passRow + 2) {
                 run.Mark(r, q) = 1;
                 if (q < w) run.Mark(r, q + 1) = 1;
@@ -114,11 +114,7 @@ int32_t RaiseRange(TGenerationRun& run) {
             }
         }
     }
-    int32_t mountains = 0;
-    for (int r = 1; r <= w; ++r)
-        for (int q = 1; q <= w; ++q)
-            if (run.Tile(r, q) == 0x80) ++mountains;
-    return mountains;
+    return CountTiles(run, 0x80);
 }
 
 }  // namespace terrivox

@@ -1,6 +1,37 @@
 #include "generation/StageLoop.h"
 
+#include <algorithm>
+
 namespace terrivox {
+
+namespace {
+
+// Stops the running count however the loop is left.
+class TCountingScope {
+public:
+    TCountingScope(TRunningCount& count, uint16_t cls, int32_t now) : count_(count) {
+        count_.Start(cls, now);
+    }
+    ~TCountingScope() { count_.Stop(); }
+    TCountingScope(const TCountingScope&) = delete;
+    TCountingScope& operator=(const TCountingScope&) = delete;
+
+private:
+    TRunningCount& count_;
+};
+
+}  // namespace
+
+int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
+    if (run.Painting.Counts(cls) && !run.RecountEveryBlob) return run.Painting.Value();
+    int32_t count = 0;
+    const int w = run.W();
+    for (int r = 1; r <= w; ++r) {
+        const uint16_t* row = &run.TileMap[TGenerationRun::Index(r, 1)];
+        count += int32_t(std::count(row, row + w, cls));
+    }
+    return count;
+}
 
 bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
     for (int dr = -1; dr <= 1; ++dr) {
@@ -36,6 +67,7 @@ void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t t
                   const std::function<int32_t()>& paint) {
     if (!(target > run.Settings.StageCount)) return;
     TStageLoop loop(run, from, to);
+    TCountingScope counting(run.Painting, to, loop.Count());
     while (target > run.Settings.StageCount && loop.CanPaint()) {
         run.Settings.StageCount = paint();
         loop.Painted(run.Settings.StageCount);

@@ -33,6 +33,8 @@ public:
     void Painted(int32_t countAfter);
 
     int32_t OpenCells() const { return open_; }
+    // Cells holding `to`: when the loop started, then as last reported by Painted.
+    int32_t Count() const { return count_; }
 
 private:
     int32_t open_ = 0;
@@ -40,9 +42,14 @@ private:
 };
 
 // While target > StageCount and some cell can take the class: StageCount := paint(). `paint`
-// makes the loop's draws and one painter call, and returns the painter's count of `to`.
+// makes the loop's draws and one painter call, and returns the painter's count of `to`. The
+// count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile.
 void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
                   const std::function<int32_t()>& paint);
+
+// The number of cells on the map holding `cls`: the running count while a stage loop paints
+// `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map.
+int32_t CountTiles(const TGenerationRun& run, uint16_t cls);
 
 // The neighbour rule of the painters: every neighbour of (r, q) is off the map or holds a or b.
 bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b);

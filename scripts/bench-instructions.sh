@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Instructions per map for a few fixed records, counted by callgrind: unlike a clock, the count
+# holds on a shared, busy machine. Each record makes `--count` maps in one random sequence from a
+# fixed seed; only the time inside the Generate Map road is counted (not start-up, loading the
+# record or the summary), and the total is divided by the number of maps.
+#   scripts/bench-instructions.sh [path/to/terrivox] [count]
+#       (default: build/release/terrivox, built as run.sh does; 20 maps a record)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+tool="${1:-}"
+count="${2:-20}"
+
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "bench-instructions: valgrind is not installed (apt-get install valgrind)" >&2
+  exit 1
+fi
+if [ -z "$tool" ]; then
+  tool="$here/build/release/terrivox"
+  cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF >/dev/null
+  cmake --build "$here/build/release" -j 6 --target terrivox >/dev/null
+fi
+tool="$(cd "$(dirname "$tool")" && pwd)/$(basename "$tool")"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The records: the first-run settings; a 128 by 128 land-60 map for four players (one human,
+# three computers) with the Land Attributes page's other reset amounts; and eight players (one
+# human, seven computers) under the Mayhem preset, its size then fixed at 128.
+"$tool" config defaults -o first-run.vxp >/dev/null
+cp first-run.vxp land-60.vxp
+"$tool" config set land-60.vxp MapSize=128 NumberOfPlayers=4 HumanControlled=1 \
+    'Controller[3]=4' 'Controller[4]=4' \
+    LandWater=60 BuildableLand=80 Rivers=30 Lakes=30 Forest=40 Mountains=20 \
+    ResGoldMine=8 ResOilPat=4 ResGoldAmt=100 ResOilAmt=100 \
+    'Diff[1]=5' 'Diff[2]=5' 'Diff[3]=5' 'Diff[4]=5' >/dev/null
+cp land-60.vxp mayhem-8.vxp
+"$tool" config mayhem mayhem-8.vxp >/dev/null
+"$tool" config set mayhem-8.vxp MapSize=128 NumberOfPlayers=8 \
+    'Controller[5]=4' 'Controller[6]=4' 'Controller[7]=4' 'Controller[8]=4' >/dev/null
+
+printf '%-12s %8s %16s\n' record maps instructions/map
+for record in first-run land-60 mayhem-8; do
+  valgrind --tool=callgrind --callgrind-out-file="$record.out" \
+      --toggle-collect='terrivox::GenerateMapRoad*' \
+      "$tool" generate --config "$record.vxp" --seed 1 --count "$count" --quiet \
+      --warnings --on-unplaced ignore --output "$record.pud" >/dev/null 2>"$record.log" || {
+    cat "$record.log" >&2
+    exit 1
+  }
+  total="$(sed -n 's/^summary: *//p' "$record.out")"
+  printf '%-12s %8d %16d\n' "$record" "$count" $((total / count))
+done
