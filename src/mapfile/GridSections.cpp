@@ -1,9 +1,12 @@
 // The sections that scale with the map: tiles, movement codes, oil concentration, regions and
-// the unit records. Cells go out in row order, rows 1..W and within a row columns 1..W.
+// the unit records. Cells go out in row order, rows 1..W and within a row columns 1..W, a row
+// at a time.
 //
 // The tile section keeps only high bytes 0 and 2..7: the game has no tiles numbered
 // 0x100..0x1FF or from 0x800 up, and generation never makes any, so the clamp never changes a
 // real map. "Black Map" writes one tile everywhere but leaves every other section as generated.
+#include <array>
+
 #include "mapfile/TileKind.h"
 #include "mapfile/MapSections.h"
 
@@ -23,6 +26,9 @@ uint8_t RegionKindByte(uint16_t t) {
 
 uint32_t Cells(const TMapSettings& s) { return static_cast<uint32_t>(s.MapSize * s.MapSize); }
 
+// One row of a two-byte-a-cell section.
+using TRowBytes = std::array<uint8_t, 2 * kGridStride>;
+
 }  // namespace
 
 uint16_t FileTileWord(uint16_t t, bool blankMap) {
@@ -40,18 +46,25 @@ uint16_t FileTileWord(uint16_t t, bool blankMap) {
 void WriteTileSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
     out.PutSectionHeader("MTXM", 2 * Cells(s));
     const int W = s.MapSize;
+    const bool blank = s.BlankMap != 0;
+    TRowBytes row;
     for (int r = 1; r <= W; ++r) {
-        for (int q = 1; q <= W; ++q)
-            out.PutWord(FileTileWord(grids.TileMap[TMapGrids::Index(r, q)], s.BlankMap != 0));
+        for (int q = 1; q <= W; ++q) {
+            const uint16_t word = FileTileWord(grids.TileMap[TMapGrids::Index(r, q)], blank);
+            row[size_t(2 * (q - 1))] = static_cast<uint8_t>(word & 0xFF);
+            row[size_t(2 * (q - 1) + 1)] = static_cast<uint8_t>(word >> 8);
+        }
+        out.PutSpan(row.data(), 2 * W);
     }
 }
 
 void WriteMoveSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
-    const uint32_t cells = Cells(s);
-    out.PutSectionHeader("SQM ", 2 * cells);
-    for (uint32_t i = 0; i < cells; ++i) {
-        out.PutBytes(grids.MoveMap[i]);
-        out.PutBytes(0);
+    out.PutSectionHeader("SQM ", 2 * Cells(s));
+    const int W = s.MapSize;
+    TRowBytes row{};  // the high bytes stay 0
+    for (int r = 0; r < W; ++r) {
+        for (int q = 0; q < W; ++q) row[size_t(2 * q)] = grids.MoveMap[size_t(r * W + q)];
+        out.PutSpan(row.data(), 2 * W);
     }
 }
 
@@ -64,19 +77,21 @@ void WriteOilSection(TMapOutput& out, const TMapSettings& s) {
 void WriteRegionSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
     out.PutSectionHeader("REGM", 2 * Cells(s));
     const int W = s.MapSize;
+    TRowBytes row;
     for (int r = 1; r <= W; ++r) {
         for (int q = 1; q <= W; ++q) {
             const int i = TMapGrids::Index(r, q);
-            out.PutBytes(static_cast<uint8_t>(grids.RegionMap[i] & 0xFF));
-            out.PutBytes(RegionKindByte(grids.TileMap[i]));
+            row[size_t(2 * (q - 1))] = static_cast<uint8_t>(grids.RegionMap[i] & 0xFF);
+            row[size_t(2 * (q - 1) + 1)] = RegionKindByte(grids.TileMap[i]);
         }
+        out.PutSpan(row.data(), 2 * W);
     }
 }
 
 void WriteUnitSection(TMapOutput& out, std::span<const uint8_t> units) {
     const uint16_t length = static_cast<uint16_t>(units.size() & 0xFFFF);
     out.PutSectionHeader("UNIT", length);
-    for (uint8_t b : units) out.PutBytes(b);
+    out.PutSpan(units.data(), static_cast<int32_t>(units.size()));
 }
 
 }  // namespace terrivox

@@ -1,10 +1,27 @@
 #include "mapfile/MapOutput.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace terrivox {
 
-void TMapOutput::PutBytes(uint8_t value, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        bytes_[static_cast<std::size_t>(count_++)] = value;
+void TMapOutput::PutRun(uint8_t value, int32_t count) {
+    while (count > 0) {
+        const int32_t n = std::min(count, kOutputBufferSize - count_);
+        std::memset(bytes_.data() + count_, value, static_cast<std::size_t>(n));
+        count_ += n;
+        count -= n;
+        if (count_ == kOutputBufferSize) FlushBuffer();
+    }
+}
+
+void TMapOutput::PutSpan(const uint8_t* bytes, int32_t count) {
+    while (count > 0) {
+        const int32_t n = std::min(count, kOutputBufferSize - count_);
+        std::memcpy(bytes_.data() + count_, bytes, static_cast<std::size_t>(n));
+        count_ += n;
+        bytes += n;
+        count -= n;
         if (count_ == kOutputBufferSize) FlushBuffer();
     }
 }

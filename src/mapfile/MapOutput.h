@@ -1,4 +1,5 @@
-// The map file goes out one byte value at a time through a 1024-byte buffer. Where the full
+// The map file goes out through a 1024-byte buffer, a byte value, a run of one value or a row of
+// bytes at a time. Where the full
 // buffer goes is up to the sink behind it: a file on disk, or memory for the bytes of a map
 // that nobody wants to save.
 #pragma once
@@ -32,7 +33,16 @@ public:
     explicit TMapOutput(TMapSink& sink) : sink_(sink) {}
 
     // Appends `value` `count` times; a full buffer is flushed at once. A count below 1 adds nothing.
-    void PutBytes(uint8_t value, int32_t count = 1);
+    void PutBytes(uint8_t value, int32_t count = 1) {
+        if (count == 1 && count_ + 1 < kOutputBufferSize) {
+            bytes_[static_cast<std::size_t>(count_++)] = value;  // the common case, no flush due
+            return;
+        }
+        PutRun(value, count);
+    }
+    // Appends `count` bytes from `bytes`; the buffer is flushed each time it fills, as it is when
+    // they come one at a time, so the sink sees the same pieces.
+    void PutSpan(const uint8_t* bytes, int32_t count);
     // Hands the bytes in use to the sink and empties the buffer.
     void FlushBuffer();
 
@@ -47,6 +57,8 @@ public:
     int32_t Count() const { return count_; }
 
 private:
+    void PutRun(uint8_t value, int32_t count);
+
     TMapSink& sink_;
     std::array<uint8_t, kOutputBufferSize> bytes_{};
     int32_t count_ = 0;
