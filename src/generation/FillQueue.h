@@ -42,9 +42,19 @@ private:
     uint32_t current_ = 0;
 };
 
+// A cell of the region map's fill: its index in a grid with a border of one cell all round, and
+// its index in the run's 128-stride grids.
+struct TRegionCell {
+    int32_t padded;
+    int32_t grid;
+};
+
 struct TSearchBuffers {
     TFillQueue Queue;
     TVisitMap Visits;
+    // The region map's work list and its bordered grid of cell kinds.
+    std::vector<TRegionCell> RegionCells;
+    std::vector<uint8_t> RegionKinds;
 };
 
 // What a fill does with an on-map neighbour it has looked at.
