@@ -33,19 +33,6 @@ int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
     return count;
 }
 
-bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
-    for (int dr = -1; dr <= 1; ++dr) {
-        for (int dq = -1; dq <= 1; ++dq) {
-            if (dr == 0 && dq == 0) continue;
-            int nr = r + dr, nq = q + dq;
-            if (!run.OnMap(nr, nq)) continue;
-            uint16_t v = run.Tile(nr, nq);
-            if (v != a && v != b) return false;
-        }
-    }
-    return true;
-}
-
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
     const bool neighbourRule = from == 0x30 || from == 0x50;
     const int w = run.W();

@@ -52,6 +52,28 @@ void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t t
 int32_t CountTiles(const TGenerationRun& run, uint16_t cls);
 
 // The neighbour rule of the painters: every neighbour of (r, q) is off the map or holds a or b.
-bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b);
+// Inline: the brush and the room measures ask it for nearly every cell they look at.
+inline bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
+    const int w = run.W();
+    if (r > 1 && r < w && q > 1 && q < w) {
+        // All eight neighbours lie on the map.
+        const uint16_t* up = &run.TileMap[size_t(TGenerationRun::Index(r - 1, q - 1))];
+        const uint16_t* mid = up + kGridStride;
+        const uint16_t* down = mid + kGridStride;
+        auto ok = [a, b](uint16_t v) { return v == a || v == b; };
+        return ok(up[0]) && ok(up[1]) && ok(up[2]) && ok(mid[0]) && ok(mid[2]) && ok(down[0]) &&
+               ok(down[1]) && ok(down[2]);
+    }
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dq = -1; dq <= 1; ++dq) {
+            if (dr == 0 && dq == 0) continue;
+            const int nr = r + dr, nq = q + dq;
+            if (!run.OnMap(nr, nq)) continue;
+            const uint16_t v = run.Tile(nr, nq);
+            if (v != a && v != b) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace terrivox
