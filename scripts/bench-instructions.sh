@@ -2,9 +2,10 @@
 # Instructions per map for a few fixed records, counted by callgrind: unlike a clock, the count
 # holds on a shared, busy machine. Each record makes `--count` maps in one random sequence from a
 # fixed seed; only the time inside the Generate Map road is counted (not start-up, loading the
-# record or the summary), and the total is divided by the number of maps.
+# record, saving the file or the summary), and the total is divided by the number of maps.
+# Unplaced players are answered with Ignore, so every map is made.
 #   scripts/bench-instructions.sh [path/to/terrivox] [count]
-#       (default: build/release/terrivox, built as run.sh does; 20 maps a record)
+#       (default: a release build in build/release, made here; 20 maps a record)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 tool="${1:-}"
@@ -15,9 +16,9 @@ if ! command -v valgrind >/dev/null 2>&1; then
   exit 1
 fi
 if [ -z "$tool" ]; then
-  tool="$here/build/release/terrivox"
   cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF >/dev/null
   cmake --build "$here/build/release" -j 6 --target terrivox >/dev/null
+  tool="$(find "$here/build/release" -name terrivox -type f -perm -u+x | head -n 1)"
 fi
 tool="$(cd "$(dirname "$tool")" && pwd)/$(basename "$tool")"
 
