@@ -2,9 +2,9 @@
 // the unit records. Cells go out in row order, rows 1..W and within a row columns 1..W, a row
 // at a time.
 //
-// The tile section keeps only high bytes 0 and 2..7: the game has no tiles numbered
-// 0x100..0x1FF or from 0x800 up, and generation never makes any, so the clamp never changes a
-// real map. "Black Map" writes one tile everywhere but leaves every other section as generated.
+// The tile section keeps only high bytes 0 and 2..7. The game does have tiles 0x100..0x1FF (dark
+// against light water) and walls from 0x800 up, but generation never makes any, so the clamp
+// never changes a generated map. "Black Map" writes one tile everywhere but leaves every other section as generated.
 #include <array>
 
 #include "mapfile/TileKind.h"

@@ -1,10 +1,21 @@
-// Classifies a tile number as water, land, forest or mountain; shore cells are land that the
-// region map treats apart.
+// Classifies a tile number as water, land, forest or mountain, by the game's tile numbering;
+// shore cells are land that the region map treats apart. The solid classes the terrain stages
+// paint are named here too.
 #pragma once
 
 #include <cstdint>
 
 namespace terrivox {
+
+// The island mass's working classes, gone once the coastline pass has run.
+constexpr uint16_t kRawWater = 0x00;
+constexpr uint16_t kRawLand = 0x01;
+// The solid classes at variation 0.
+constexpr uint16_t kTileWater = 0x10;
+constexpr uint16_t kTileCoast = 0x30;
+constexpr uint16_t kTileBuildable = 0x50;
+constexpr uint16_t kTileForest = 0x70;
+constexpr uint16_t kTileMountains = 0x80;
 
 enum class TKind : uint8_t { Water, Land, Forest, Mountain };
 
@@ -13,6 +24,12 @@ struct TTileKind {
     bool shore;
 };
 
+// Solid tiles by their terrain digit (0x1x and 0x2x water, 0x3x..0x6x coast and ground, 0x7x
+// forest, 0x8x mountains); boundary tiles by family (0x1xx dark against light water, 0x2xx water
+// against coast, the shore; 0x3xx dark against light coast, also flagged shore; 0x4xx mountains;
+// 0x5xx and 0x6xx coast and ground; 0x7xx forest). Walls and numbers that are no tile count as
+// mountains: nothing walks or sails through them. The raw classes and the blank tile (below
+// 0x10) count as water.
 TTileKind TileKind(uint16_t v);
 
 }  // namespace terrivox

@@ -1,5 +1,7 @@
 #include "preview/TileTerrain.h"
 
+#include "mapfile/TileKind.h"
+
 namespace terrivox {
 
 namespace {
@@ -60,36 +62,17 @@ TQuarters TileQuarters(uint16_t tile) {
 
 TGroundKind GroundKind(uint16_t tile) {
     const int family = tile >> 8;
-    switch (family) {
-        case 0x0:
-            switch (SolidTerrain(tile >> 4)) {
-                case TTerrain::LightWater:
-                case TTerrain::DarkWater: return {TGround::Water, false};
-                case TTerrain::LightCoast:
-                case TTerrain::DarkCoast: return {TGround::Land, false};
-                case TTerrain::LightGround:
-                case TTerrain::DarkGround: return {TGround::Land, true};
-                case TTerrain::Forest: return {TGround::Forest, false};
-                case TTerrain::Mountains: return {TGround::Mountains, false};
-                case TTerrain::HumanWall:
-                case TTerrain::OrcWall: return {TGround::Wall, false};
-                case TTerrain::Blank: return {TGround::Blank, false};
-            }
-            return {TGround::Blank, false};
-        case 0x1: return {TGround::Water, false};
-        // Shore tiles: land units stand on them, as the generator's own classification says.
-        case 0x2:
-        case 0x3:
-        case 0x5: return {TGround::Land, false};
-        case 0x4: return {TGround::Mountains, false};
-        case 0x6: return {TGround::Land, true};
-        case 0x7: return {TGround::Forest, false};
-        case 0x8:
-        case 0x9:
-        case 0xA:
-        case 0xB: return {TGround::Wall, false};
-        default: return {TGround::Blank, false};
+    const int solid = family == 0 ? tile >> 4 : -1;
+    if (solid == 0x0 || family > 0xB || (solid > 0xC)) return {TGround::Blank, false};
+    if (family >= 0x8 || solid >= 0x9) return {TGround::Wall, false};
+    // The rest is terrain, of the kind the generator's own searches see.
+    switch (TileKind(tile).kind) {
+        case TKind::Water: return {TGround::Water, false};
+        case TKind::Land: return {TGround::Land, solid == 0x5 || solid == 0x6 || family == 0x6};
+        case TKind::Forest: return {TGround::Forest, false};
+        case TKind::Mountain: return {TGround::Mountains, false};
     }
+    return {TGround::Blank, false};
 }
 
 }  // namespace terrivox

@@ -35,7 +35,9 @@ using TQuarters = std::array<TTerrain, 4>;
 TQuarters TileQuarters(uint16_t tile);
 
 // What a cell is for the balance report: land units walk on Land (coast, ground and the
-// water-coast shore tiles), and build on Buildable land (light and dark ground).
+// water-coast shore tiles), and build on Buildable land (light and dark ground). Terrain is
+// sorted by the generator's TileKind, so the report walks the land placement walked; walls and
+// the blank tile are told apart here.
 enum class TGround : uint8_t { Water, Land, Forest, Mountains, Wall, Blank };
 
 struct TGroundKind {

@@ -147,6 +147,7 @@ TEST(MapFileSections, TilesPassThroughAndOnlyNumbersTheGameLacksAreClamped) {
     }
 }
 
+// 0x150 is dark against light water: water, as the game's own maps mark it.
 TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
     struct TCase {
         uint16_t tile;
@@ -154,7 +155,7 @@ TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
         uint8_t kind;
     };
     const std::vector<TCase> cases = {{0x10, 1, 0x00},   {0x19, 2, 0x00},     {0x30, 3, 0x40},   {0x59, 4, 0x40},
-                                      {0x70, 5, 0xFF},   {0x89, 6, 0xFF},     {0x20, 7, 0x00},   {0x150, 8, 0x40},
+                                      {0x70, 5, 0xFF},   {0x89, 6, 0xFF},     {0x20, 7, 0x00},   {0x150, 8, 0x00},
                                       {0x221, 9, 0x40},  {0x3FF, 0x1234, 0x40}, {0x4D0, 11, 0xFF}, {0x500, 12, 0x40},
                                       {0x6FF, 13, 0x40}, {0x7A1, 14, 0xFF}};
     TWriterRun w(64);
