@@ -11,6 +11,8 @@
 // no addition leaves a tile's kind, so they stay valid.
 #include "generation/Decorate.h"
 
+#include "mapfile/TileKind.h"
+
 namespace terrivox {
 
 namespace {
@@ -19,17 +21,17 @@ namespace {
 uint16_t Variation(TGenerationRun& run, uint16_t v) {
     TRandom& random = run.Random;
     switch (v) {
-        case 0x30:
-        case 0x50: {
+        case kTileCoast:
+        case kTileBuildable: {
             uint16_t add = uint16_t(random.RandInt(3));
             if (random.RandInt(100) < int32_t(run.Settings.DecorationChance)) {
                 add = uint16_t(add + 4 + random.RandInt(4));
             }
             return add;
         }
-        case 0x10:
-        case 0x80: return uint16_t(random.RandInt(4));
-        case 0x70: return uint16_t(random.RandInt(3));
+        case kTileWater:
+        case kTileMountains: return uint16_t(random.RandInt(4));
+        case kTileForest: return uint16_t(random.RandInt(3));
         case 0x460:
         case 0x4A0:
         case 0x4C0:

@@ -11,6 +11,7 @@
 #include "generation/PaintBlob.h"
 #include "generation/StageLoop.h"
 #include "generation/TerrainStages.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
@@ -19,22 +20,22 @@ void LayIslandMass(TGenerationRun& run) {
     const int w = run.W();
     if (s.LandWater >= 99) {
         for (int r = 1; r <= w; ++r)
-            for (int q = 1; q <= w; ++q) run.Tile(r, q) = 1;
+            for (int q = 1; q <= w; ++q) run.Tile(r, q) = kRawLand;
         return;
     }
     for (int r = 1; r <= w; ++r)
-        for (int q = 1; q <= w; ++q) run.Tile(r, q) = 0;
+        for (int q = 1; q <= w; ++q) run.Tile(r, q) = kRawWater;
 
     if (s.LandWater >= 5 || s.ReverseLandAndWaterProperties != 0) {
         const int32_t target = int32_t(s.OnePercent) * int32_t(s.LandWater);
         s.StageCount = 0;
         s.HalfWidth = uint16_t(w / 2);
-        RunStageLoop(run, target, 0, 1, [&] {
+        RunStageLoop(run, target, kRawWater, kRawLand, [&] {
             int32_t col0 = run.Random.RandInt(2 * w) - s.HalfWidth;
             int32_t row0 = run.Random.RandInt(2 * w) - s.HalfWidth;
             s.BrushRadius = uint16_t(s.LandWater / 2);
             if (s.BrushRadius < 5) s.BrushRadius = 10;
-            return int32_t(PaintBlob(run, 0, 1, row0, col0, s.BrushRadius));
+            return int32_t(PaintBlob(run, kRawWater, kRawLand, row0, col0, s.BrushRadius));
         });
         return;
     }
@@ -46,7 +47,7 @@ void LayIslandMass(TGenerationRun& run) {
         run.StartLocations[k] = TStartLocation{uint8_t(r), uint8_t(q)};
         for (int dr = -1; dr <= 1; ++dr)
             for (int dq = -1; dq <= 1; ++dq)
-                if (run.OnMap(r + dr, q + dq)) run.Tile(r + dr, q + dq) = 1;
+                if (run.OnMap(r + dr, q + dq)) run.Tile(r + dr, q + dq) = kRawLand;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "generation/PaintBlob.h"
 #include "generation/StageLoop.h"
 #include "generation/TerrainStages.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
@@ -15,12 +16,12 @@ void DigLakes(TGenerationRun& run) {
     const int w = run.W();
     const uint16_t target = uint16_t(int32_t(s.Lakes) * int32_t(s.OnePercent));
     s.StageCount = 1;
-    RunStageLoop(run, target, 1, 0, [&] {
+    RunStageLoop(run, target, kRawLand, kRawWater, [&] {
         int32_t col0 = run.Random.RandInt(w + 1) - 1;
         int32_t row0 = run.Random.RandInt(w + 1) - 1;
         int32_t size = run.Random.RandInt(s.Lakes);
         if (size < 5) size = 5;
-        return int32_t(PaintBlob(run, 1, 0, row0, col0, uint16_t(size)));
+        return int32_t(PaintBlob(run, kRawLand, kRawWater, row0, col0, uint16_t(size)));
     });
 }
 

@@ -7,33 +7,34 @@
 #include "generation/PaintBlob.h"
 #include "generation/StageLoop.h"
 #include "generation/TerrainStages.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
 void PaintBuildableLand(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const uint16_t target = uint16_t(CountSurrounded(run, 0x30) * s.BuildableLand / 100);
-    RunStageLoop(run, target, 0x30, 0x50, [&] {
+    const uint16_t target = uint16_t(CountSurrounded(run, kTileCoast) * s.BuildableLand / 100);
+    RunStageLoop(run, target, kTileCoast, kTileBuildable, [&] {
         int32_t col0 = run.Random.RandInt(w + 2) - 1;
         int32_t row0 = run.Random.RandInt(w + 2) - 1;
         int32_t size = run.Random.RandInt(10);
         if (size < 5) size = 5;
-        return int32_t(PaintBlob(run, 0x30, 0x50, row0, col0, uint16_t(size)));
+        return int32_t(PaintBlob(run, kTileCoast, kTileBuildable, row0, col0, uint16_t(size)));
     });
 }
 
 void PaintForest(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const int32_t room = CountSurrounded(run, 0x50);
+    const int32_t room = CountSurrounded(run, kTileBuildable);
     s.StageCount = 0;
     const uint16_t target = uint16_t(room * s.Forest / 100);
-    RunStageLoop(run, target, 0x50, 0x70, [&] {
+    RunStageLoop(run, target, kTileBuildable, kTileForest, [&] {
         int32_t col0 = run.Random.RandInt(w + 2) - 1;
         int32_t row0 = run.Random.RandInt(w + 2) - 1;
         int32_t size = run.Random.RandInt(10) + 2;
-        return int32_t(PaintBlob(run, 0x50, 0x70, row0, col0, uint16_t(size)));
+        return int32_t(PaintBlob(run, kTileBuildable, kTileForest, row0, col0, uint16_t(size)));
     });
 }
 

@@ -8,22 +8,23 @@
 #include "generation/Rivers.h"
 #include "generation/StageLoop.h"
 #include "generation/TerrainStages.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
 void RaiseMountains(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const int32_t room = CountSurrounded(run, 0x30);
+    const int32_t room = CountSurrounded(run, kTileCoast);
     s.StageCount = 0;
     const uint16_t target = uint16_t((room - room * s.BuildableLand / 100) * s.Mountains / 100);
-    RunStageLoop(run, target, 0x30, 0x80, [&] {
+    RunStageLoop(run, target, kTileCoast, kTileMountains, [&] {
         if (run.Random.RandInt(100) > 60) return RaiseRange(run);
         int32_t size = run.Random.RandInt(5);
         if (size < 1) size = 1;
         int32_t col0 = run.Random.RandInt(w + 2) - 1;
         int32_t row0 = run.Random.RandInt(w + 2) - 1;
-        return int32_t(PaintBlob(run, 0x30, 0x80, row0, col0, uint16_t(size)));
+        return int32_t(PaintBlob(run, kTileCoast, kTileMountains, row0, col0, uint16_t(size)));
     });
 }
 

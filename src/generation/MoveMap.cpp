@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "generation/BlobShape.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
@@ -48,9 +49,9 @@ TMoveGroup GroupOf(uint16_t v) {
     switch (v) {
         case 0x200: case 0x210: case 0x230: case 0x250: case 0x270: case 0x280:
             return TMoveGroup::OneQuarterShore;
-        case 0x30: return TMoveGroup::Coast;
-        case 0x50: return TMoveGroup::Buildable;
-        case 0x70: case 0x80: return TMoveGroup::ForestOrMountains;
+        case kTileCoast: return TMoveGroup::Coast;
+        case kTileBuildable: return TMoveGroup::Buildable;
+        case kTileForest: case kTileMountains: return TMoveGroup::ForestOrMountains;
         default: break;
     }
     if (v >= 0x700) return TMoveGroup::ForestBoundary;

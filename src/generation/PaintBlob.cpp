@@ -17,6 +17,7 @@
 
 #include "generation/BlobShape.h"
 #include "generation/StageLoop.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
@@ -24,7 +25,7 @@ namespace {
 
 bool CanPaint(const TGenerationRun& run, uint16_t from, uint16_t to, int r, int q) {
     if (run.Tile(r, q) != from) return false;
-    return !(from == 0x30 || from == 0x50) || NeighboursAllow(run, r, q, from, to);
+    return !(from == kTileCoast || from == kTileBuildable) || NeighboursAllow(run, r, q, from, to);
 }
 
 }  // namespace

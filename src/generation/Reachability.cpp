@@ -18,7 +18,7 @@
 namespace terrivox {
 
 namespace {
-constexpr uint8_t kForestTarget = 0x70;
+constexpr uint8_t kForestTarget = uint8_t(kTileForest);
 }
 
 bool IsReachable(TGenerationRun& run, std::string_view mode, int32_t row, int32_t column, uint8_t target) {

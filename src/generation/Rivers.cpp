@@ -20,6 +20,7 @@
 #include "generation/Rivers.h"
 
 #include "generation/StageLoop.h"
+#include "mapfile/TileKind.h"
 
 namespace terrivox {
 
@@ -80,7 +81,7 @@ int32_t CarveRivers(TGenerationRun& run) {
             if (width <= 0) continue;
             for (int j = pos; j <= pos + width; ++j) {
                 int r = strip.Row(t, j), q = strip.Col(t, j);
-                if (run.OnMap(r, q)) run.Tile(r, q) = 0;
+                if (run.OnMap(r, q)) run.Tile(r, q) = kRawWater;
             }
         }
     }
@@ -104,9 +105,9 @@ int32_t RaiseRange(TGenerationRun& run) {
         if (width <= 0) continue;
         for (int j = pos; j <= pos + width; ++j) {
             int r = strip.Row(t, j), q = strip.Col(t, j);
-            if (!run.OnMap(r, q) || run.Tile(r, q) != 0x30) continue;
-            if (!NeighboursAllow(run, r, q, 0x30, 0x80)) continue;
-            run.SetTile(r, q, 0x80);
+            if (!run.OnMap(r, q) || run.Tile(r, q) != kTileCoast) continue;
+            if (!NeighboursAllow(run, r, q, kTileCoast, kTileMountains)) continue;
+            run.SetTile(r, q, kTileMountains);
             if (s.EnableSecretMountainPasses && r >= passRow && r <= passRow + 2) {
                 run.Mark(r, q) = 1;
                 if (q < w) run.Mark(r, q + 1) = 1;
@@ -114,7 +115,7 @@ int32_t RaiseRange(TGenerationRun& run) {
             }
         }
     }
-    return CountTiles(run, 0x80);
+    return CountTiles(run, kTileMountains);
 }
 
 }  // namespace terrivox

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mapfile/TileKind.h"
+
 namespace terrivox {
 
 namespace {
@@ -34,7 +36,7 @@ int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
 }
 
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
-    const bool neighbourRule = from == 0x30 || from == 0x50;
+    const bool neighbourRule = from == kTileCoast || from == kTileBuildable;
     const int w = run.W();
     for (int r = 1; r <= w; ++r) {
         for (int q = 1; q <= w; ++q) {

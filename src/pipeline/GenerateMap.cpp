@@ -25,6 +25,7 @@
 #include "generation/Rivers.h"
 #include "generation/TerrainStages.h"
 #include "mapfile/MapWriter.h"
+#include "mapfile/TileKind.h"
 #include "placement/PlaceUnits.h"
 
 namespace terrivox {
@@ -113,7 +114,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     Show(run, 30, "Mountains");
     if (run.PlayerIslands) {
         for (int k = 1; k <= s.NumberOfPlayers; ++k)
-            run.Tile(run.StartLocations[k].row, run.StartLocations[k].col) = 0x50;
+            run.Tile(run.StartLocations[k].row, run.StartLocations[k].col) = kTileBuildable;
         Stage(run, "island-centres");
     } else {
         if (s.MountainsEnable == 1) {
