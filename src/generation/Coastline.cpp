@@ -53,6 +53,28 @@ constexpr TEdgePass kForestEdge = {kTileBuildable, kTileForest, kTileForest, fal
     kTileBuildable,  0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760,
     0x770, 0x780, 0x790, 0x7A0, 0x7B0, 0x7C0, 0x7D0, kTileForest}};
 
+// The quarters of (r, q) that its spreading neighbours claim, read from the grid as it stands.
+unsigned ClaimedQuarters(const TGenerationRun& run, const TEdgePass& pass, int r, int q, int w) {
+    auto spreads = [&pass](uint16_t v) { return v == pass.spread1 || v == pass.spread2; };
+    unsigned claimed = 0;
+    if (r > 1 && r < w && q > 1 && q < w) {
+        // All eight neighbours lie on the map: read them straight from the three rows.
+        const uint16_t* up = &run.TileMap[size_t(TGenerationRun::Index(r - 1, q - 1))];
+        const uint16_t* mid = up + kGridStride;
+        const uint16_t* down = mid + kGridStride;
+        const uint16_t around[8] = {up[0], up[1], up[2], mid[0], mid[2], down[0], down[1], down[2]};
+        for (int k = 0; k < 8; ++k)
+            if (spreads(around[k])) claimed |= kNeighbours[size_t(k)].quarters;
+        return claimed;
+    }
+    for (const TNeighbour& n : kNeighbours) {
+        const int nr = r + n.dr, nq = q + n.dq;
+        if (nr < 1 || nr > w || nq < 1 || nq > w) continue;
+        if (spreads(run.Tile(nr, nq))) claimed |= n.quarters;
+    }
+    return claimed;
+}
+
 int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
     const int w = std::min(run.W(), kGridStride);
     for (int r = 1; r <= w; ++r) {
@@ -62,14 +84,7 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
                 if (pass.othersBecomeCoast) cell = kTileCoast;
                 continue;
             }
-            unsigned claimed = 0;
-            for (const TNeighbour& n : kNeighbours) {
-                const int nr = r + n.dr, nq = q + n.dq;
-                if (nr < 1 || nr > w || nq < 1 || nq > w) continue;
-                const uint16_t v = run.Tile(nr, nq);
-                if (v == pass.spread1 || v == pass.spread2) claimed |= n.quarters;
-            }
-            cell = pass.tile[claimed];
+            cell = pass.tile[ClaimedQuarters(run, pass, r, q, w)];
         }
     }
     return 1;
