@@ -12,7 +12,8 @@ tool="${1:-}"
 count="${2:-20}"
 
 if ! command -v valgrind >/dev/null 2>&1; then
-  echo "bench-instructions: valgrind is not installed (apt-get install valgrind)" >&2
+  echo "bench-instructions: valgrind is not installed" \
+       "(TERRIVOX_OPTIONAL=1 scripts/deps.sh, or apt-get install valgrind)" >&2
   exit 1
 fi
 if [ -z "$tool" ]; then
