@@ -44,14 +44,8 @@ uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0
 }
 
 int32_t CountSurrounded(const TGenerationRun& run, uint16_t cls) {
-    int32_t count = 0;
-    for (int r = 1; r <= run.W(); ++r) {
-        for (int q = 1; q <= run.W(); ++q) {
-            // Off-map neighbours count as matching, as they do for the brush.
-            if (NeighboursAllow(run, r, q, cls, cls)) ++count;
-        }
-    }
-    return count;
+    // Off-map neighbours count as matching, as they do for the brush.
+    return TAllowedCells(run, cls, cls).Count();
 }
 
 }  // namespace terrivox

@@ -35,16 +35,57 @@ int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
     return count;
 }
 
+TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b) : w_(run.W()) {
+    const int w = w_;
+    // ok: the cell holds a or b, or lies off the map.
+    std::array<uint8_t, kStride * kStride> ok;
+    ok.fill(1);
+    for (int r = 1; r <= w; ++r) {
+        const uint16_t* cells = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        uint8_t* row = &ok[size_t(r * kStride + 1)];
+        for (int q = 0; q < w; ++q) row[q] = uint8_t((cells[q] == a) | (cells[q] == b));
+    }
+    // across: the cell and both cells beside it are ok.
+    std::array<uint8_t, kStride * kStride> across;
+    for (int r = 0; r <= w + 1; ++r) {
+        const uint8_t* row = &ok[size_t(r * kStride)];
+        uint8_t* out = &across[size_t(r * kStride)];
+        for (int q = 1; q <= w; ++q) out[q] = row[q - 1] & row[q] & row[q + 1];
+    }
+    allowed_.fill(0);
+    for (int r = 1; r <= w; ++r) {
+        const size_t at = size_t(r * kStride);
+        const uint8_t* up = &across[at - kStride];
+        const uint8_t* down = &across[at + kStride];
+        const uint8_t* mid = &ok[at];
+        uint8_t* out = &allowed_[at];
+        for (int q = 1; q <= w; ++q) out[q] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
+    }
+}
+
+int32_t TAllowedCells::Count() const {
+    int32_t count = 0;
+    for (int r = 1; r <= w_; ++r) {
+        const uint8_t* row = &allowed_[size_t(r * kStride)];
+        for (int q = 1; q <= w_; ++q) count += row[q];
+    }
+    return count;
+}
+
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
     const bool neighbourRule = from == kTileCoast || from == kTileBuildable;
     const int w = run.W();
     for (int r = 1; r <= w; ++r) {
         for (int q = 1; q <= w; ++q) {
-            uint16_t v = run.Tile(r, q);
-            if (v == to) ++count_;
-            if (v == from && (!neighbourRule || NeighboursAllow(run, r, q, from, to))) ++open_;
+            const uint16_t v = run.Tile(r, q);
+            count_ += v == to;
+            if (!neighbourRule) open_ += v == from;
         }
     }
+    if (!neighbourRule) return;
+    const TAllowedCells allowed(run, from, to);
+    for (int r = 1; r <= w; ++r)
+        for (int q = 1; q <= w; ++q) open_ += run.Tile(r, q) == from && allowed.At(r, q);
 }
 
 void TStageLoop::Painted(int32_t countAfter) {

@@ -15,6 +15,7 @@
 // painted cell, stay exact.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,23 @@ private:
 // count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile.
 void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
                   const std::function<int32_t()>& paint);
+
+// Whether NeighboursAllow(run, r, q, a, b) holds, for every cell of the map at once: a few passes
+// over rows of bytes that the compiler can run many cells at a time, instead of eight looks per
+// cell. For the measures that ask it of every cell.
+class TAllowedCells {
+public:
+    TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b);
+    bool At(int r, int q) const { return allowed_[size_t(r * kStride + q)] != 0; }
+    // The cells of the map where it holds.
+    int32_t Count() const;
+
+private:
+    // Bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and W + 1 off the map.
+    static constexpr int kStride = kGridStride + 2;
+    int w_;
+    std::array<uint8_t, kStride * kStride> allowed_;
+};
 
 // The number of cells on the map holding `cls`: the running count while a stage loop paints
 // `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map.

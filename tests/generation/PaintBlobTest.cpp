@@ -5,6 +5,7 @@
 
 #include "BrushRun.h"
 #include "generation/PaintBlob.h"
+#include "generation/StageLoop.h"
 
 namespace terrivox {
 namespace {
@@ -150,6 +151,34 @@ TEST(CountSurrounded, LooksOnlyAtTheMapNotTheRestOfTheGrid) {
     t.Fill(0x30);
     EXPECT_EQ(CountSurrounded(*t.run, 0x30), 32 * 32);
     EXPECT_EQ(PaintBlob(*t.run, 0x30, 0x50, -50, -50, 3), 0);
+}
+
+}  // namespace
+}  // namespace terrivox
+
+namespace terrivox {
+namespace {
+
+// The whole-map answer of the room measures against the brush's own cell-by-cell rule, on maps
+// of three classes at every size, edges and corners included.
+TEST(AllowedCells, AgreesWithTheNeighbourRuleOnEveryCell) {
+    for (int size : {1, 2, 3, 32, 128}) {
+        brushtest::TBrushRun t(size, 77);
+        for (int r = 1; r <= size; ++r)
+            for (int q = 1; q <= size; ++q) {
+                const int32_t d = t.random.RandInt(10);
+                t.run->Tile(r, q) = d < 6 ? 0x30 : d < 9 ? 0x80 : 0x10;
+            }
+        const TAllowedCells allowed(*t.run, 0x30, 0x80);
+        int32_t expected = 0;
+        for (int r = 1; r <= size; ++r)
+            for (int q = 1; q <= size; ++q) {
+                const bool rule = NeighboursAllow(*t.run, r, q, 0x30, 0x80);
+                ASSERT_EQ(allowed.At(r, q), rule) << "size " << size << " cell " << r << "," << q;
+                expected += rule;
+            }
+        EXPECT_EQ(allowed.Count(), expected) << "size " << size;
+    }
 }
 
 }  // namespace
