@@ -50,11 +50,16 @@ void BuildRegionMap(TGenerationRun& run) {
         for (int q = 1; q <= w; ++q) kinds[size_t(r * stride + q)] = KindCode(run.Tile(r, q));
 
     // Neighbour offsets in the bordered grid and in the 128-stride grids.
-    const int32_t paddedStep[8] = {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1};
+    const int32_t paddedStep[8] = {-stride - 1, -stride, -stride + 1, -1,
+                                   1,           stride - 1, stride,  stride + 1};
     const int32_t gridStep[8] = {-kGridStride - 1, -kGridStride, -kGridStride + 1, -1, 1,
                                  kGridStride - 1,  kGridStride,  kGridStride + 1};
 
-    std::vector<TRegionCell>& cells = run.Search.RegionCells;
+    // Every cell is listed at most once (it is numbered as it is listed), so the list never
+    // needs more room than the map has cells.
+    std::vector<TRegionCell>& list = run.Search.RegionCells;
+    list.resize(size_t(w) * size_t(w));
+    TRegionCell* const cells = list.data();
     uint32_t nextLand = 0, nextWater = 0;
     for (int r = 1; r <= w; ++r) {
         for (int q = 1; q <= w; ++q) {
@@ -73,13 +78,12 @@ void BuildRegionMap(TGenerationRun& run) {
             uint32_t& counter = kind == kWaterCode ? nextWater : nextLand;
             const uint16_t number = uint16_t(counter & 0xFF);
             // The seed is expanded even when it is a shore tile; other shore tiles are not.
-            cells.clear();
-            cells.push_back({seed, TGenerationRun::Index(r, q)});
+            size_t top = 0;
+            cells[top++] = {seed, TGenerationRun::Index(r, q)};
             kinds[size_t(seed)] = kDone;
             run.RegionMap[size_t(TGenerationRun::Index(r, q))] = number;
-            while (!cells.empty()) {
-                const TRegionCell at = cells.back();
-                cells.pop_back();
+            while (top > 0) {
+                const TRegionCell at = cells[--top];
                 for (int d = 0; d < 8; ++d) {
                     const int32_t p = at.padded + paddedStep[d];
                     const uint8_t c = kinds[size_t(p)];
@@ -87,7 +91,7 @@ void BuildRegionMap(TGenerationRun& run) {
                     kinds[size_t(p)] = kDone;
                     const int32_t g = at.grid + gridStep[d];
                     run.RegionMap[size_t(g)] = number;
-                    if (!(c & kShoreBit)) cells.push_back({p, g});
+                    if (!(c & kShoreBit)) cells[top++] = {p, g};
                 }
             }
             ++counter;
