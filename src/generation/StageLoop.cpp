@@ -52,7 +52,7 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b) 
         uint8_t* out = &across[size_t(r * kStride)];
         for (int q = 1; q <= w; ++q) out[q] = row[q - 1] & row[q] & row[q + 1];
     }
-    allowed_.fill(0);
+    // Only the cells of the map are ever read back, so allowed_ is filled there only.
     for (int r = 1; r <= w; ++r) {
         const size_t at = size_t(r * kStride);
         const uint8_t* up = &across[at - kStride];
@@ -75,17 +75,24 @@ int32_t TAllowedCells::Count() const {
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
     const bool neighbourRule = from == kTileCoast || from == kTileBuildable;
     const int w = run.W();
+    auto row = [&run](int r) { return &run.TileMap[size_t(TGenerationRun::Index(r, 1))]; };
     for (int r = 1; r <= w; ++r) {
-        for (int q = 1; q <= w; ++q) {
-            const uint16_t v = run.Tile(r, q);
-            count_ += v == to;
-            if (!neighbourRule) open_ += v == from;
-        }
+        const uint16_t* cells = row(r);
+        for (int q = 0; q < w; ++q) count_ += cells[q] == to;
     }
-    if (!neighbourRule) return;
+    if (!neighbourRule) {
+        for (int r = 1; r <= w; ++r) {
+            const uint16_t* cells = row(r);
+            for (int q = 0; q < w; ++q) open_ += cells[q] == from;
+        }
+        return;
+    }
     const TAllowedCells allowed(run, from, to);
-    for (int r = 1; r <= w; ++r)
-        for (int q = 1; q <= w; ++q) open_ += run.Tile(r, q) == from && allowed.At(r, q);
+    for (int r = 1; r <= w; ++r) {
+        const uint16_t* cells = row(r);
+        const uint8_t* free = allowed.Row(r);
+        for (int q = 0; q < w; ++q) open_ += int32_t(cells[q] == from) & int32_t(free[q]);
+    }
 }
 
 void TStageLoop::Painted(int32_t countAfter) {

@@ -55,6 +55,8 @@ class TAllowedCells {
 public:
     TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b);
     bool At(int r, int q) const { return allowed_[size_t(r * kStride + q)] != 0; }
+    // Row r's answers for columns 1..W, 1 or 0 each.
+    const uint8_t* Row(int r) const { return &allowed_[size_t(r * kStride + 1)]; }
     // The cells of the map where it holds.
     int32_t Count() const;
 
