@@ -24,7 +24,8 @@ void GenerateRun(benchmark::State& state, TBenchKind kind) {
         TRoadResult result = GenerateMapRoad(settings, random, kBenchOptions, observer, ignore);
         benchmark::DoNotOptimize(result);
     }
-    state.counters["maps/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["maps/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_FirstRun(benchmark::State& state) { GenerateRun(state, TBenchKind::FirstRun); }

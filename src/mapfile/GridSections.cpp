@@ -4,7 +4,8 @@
 //
 // The tile section keeps only high bytes 0 and 2..7. The game does have tiles 0x100..0x1FF (dark
 // against light water) and walls from 0x800 up, but generation never makes any, so the clamp
-// never changes a generated map. "Black Map" writes one tile everywhere but leaves every other section as generated.
+// never changes a generated map. "Black Map" writes one tile everywhere but leaves every other
+// section as generated.
 #include <array>
 
 #include "mapfile/TileKind.h"
