@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementFixture.h"
+#include "common/RowName.h"
 #include "placement/GoldMines.h"
 #include "placement/OilPatches.h"
 
@@ -73,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Scans, LastAndFirstBlock,
                                          TBlockCase{"First32", 32, 1, 1},
                                          TBlockCase{"First64", 64, 1, 1},
                                          TBlockCase{"Last64", 64, 62, 62}),
-                         [](const testing::TestParamInfo<TBlockCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 TEST_F(Resources, ASignedCountOf128OrMoreMeansNoMinesAndNoPatches) {
     Fill(kBuildableLand);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementFixture.h"
+#include "common/RowName.h"
 #include "placement/PlaceUnits.h"
 #include "placement/StartLocations.h"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TGoldCase{"SixHundredThousand", 600000, 65000, 65000, false},
                     TGoldCase{"AboveSixHundredThousand", 700000, 65000, 65000, false},
                     TGoldCase{"Negative", -10000, -9000, -4001, true}),
-    [](const testing::TestParamInfo<TGoldCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 class WalkToAMine : public PlacementTest, public testing::WithParamInterface<int32_t> {};
 
