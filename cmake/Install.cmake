@@ -30,7 +30,8 @@ endforeach()
 add_custom_target(manpages ALL DEPENDS ${man_outputs})
 install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/../README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/terrivox32)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../README.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/terrivox32)
 
 # The desktop program and what lets a desktop start it; a desktop entry for a program that is
 # not there would only confuse the menu.

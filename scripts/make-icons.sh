@@ -40,7 +40,8 @@ def read_png(path):
         pos += 12 + length
     raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
     for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
         for i in range(stride):
             a = line[i - 4] if i >= 4 else 0
             b, c = prev[i], prev[i - 4] if i >= 4 else 0
@@ -57,10 +58,12 @@ def read_png(path):
 
 def write_png(path, width, height, rows):
     def chunk(kind, body):
-        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+        crc = zlib.crc32(kind + body)
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', crc)
     raw = b''.join(b'\x00' + bytes(r) for r in rows)
     with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
+        header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
                 + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 width, height, rows = read_png(sys.argv[1])

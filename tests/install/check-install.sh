@@ -25,7 +25,9 @@ desktop_files=(bin/terrivox32 share/man/man1/terrivox32.1.gz
 if [ "$desktop" = yes ]; then
   expected+=("${desktop_files[@]}")
 else
-  for f in "${desktop_files[@]}"; do [ ! -e "$prefix/$f" ] || fail "$f installed without the desktop program"; done
+  for f in "${desktop_files[@]}"; do
+    [ ! -e "$prefix/$f" ] || fail "$f installed without the desktop program"
+  done
 fi
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "$f not installed"; done
 for f in bin/terrivox bin/terrivox32; do
@@ -46,15 +48,18 @@ mkdir "$scratch/run"
 (cd "$scratch/run" && "$built" generate --seed 7 --output built.pud --quiet >/dev/null)
 cmp -s "$scratch/run/installed.pud" "$scratch/run/built.pud" ||
   fail "the installed terrivox makes another map than the built one"
-"$prefix/bin/terrivox" info "$scratch/run/installed.pud" >/dev/null || fail "info cannot read its map"
+"$prefix/bin/terrivox" info "$scratch/run/installed.pud" >/dev/null ||
+  fail "the installed terrivox info cannot read its map"
 
 # Manual pages: no formatter warnings, the version of the build, every command and option.
 pages=(terrivox)
 [ "$desktop" = yes ] && pages+=(terrivox32)
 for page in "${pages[@]}"; do
   man=$scratch/$page.1
-  gzip -dc "$prefix/share/man/man1/$page.1.gz" > "$man" || { fail "$page.1.gz is not gzip"; continue; }
-  grep -q "^\.TH ${page^^} 1 \"[0-9-]*\" \"Terrivox32 $version\"" "$man" || fail "$page.1: title line"
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" > "$man" ||
+    { fail "$page.1.gz is not gzip"; continue; }
+  grep -q "^\.TH ${page^^} 1 \"[0-9-]*\" \"Terrivox32 $version\"" "$man" ||
+    fail "$page.1: title line"
   for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" FILES EXAMPLES; do
     grep -q "^\.SH \"\?$section\"\?$" "$man" || fail "$page.1 has no $section section"
   done
@@ -103,7 +108,8 @@ for c in Game Utility; do grep -q "^Categories=.*\b$c;" "$entry" || fail "not in
 if command -v update-mime-database >/dev/null; then
   mkdir -p "$scratch/mime/packages"
   cp "$mime" "$scratch/mime/packages/terrivox32.xml"
-  report=$(XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>&1) || fail "update-mime-database: $report"
+  report=$(XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>&1) ||
+    fail "update-mime-database: $report"
   [ -z "$report" ] || fail "update-mime-database: $report"
   grep -qx "50:application/x-terrivox-config:\*.vxp" "$scratch/mime/globs2" ||
     fail "no *.vxp glob for application/x-terrivox-config: $(cat "$scratch/mime/globs2")"
@@ -124,12 +130,14 @@ done
 
 # The package: control fields, the libraries worked out by dpkg-shlibdeps, the same files.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
+        >"$scratch/cpack.log" 2>&1 ||
     { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
   deb=$scratch/package/terrivox32_${version}_$(dpkg --print-architecture).deb
   if [ -f "$deb" ]; then
     info=$(dpkg-deb --info "$deb")
-    for field in "Package: terrivox32" "Version: $version" "Section: games" "Maintainer: .*<.*@.*>" \
+    for field in "Package: terrivox32" "Version: $version" "Section: games" \
+                 "Maintainer: .*<.*@.*>" \
                  "Depends: .*libc6" "Depends: .*libpng" "Description: random map generator"; do
       grep -q "^ $field" <<<"$info" || fail "package control has no '$field': $info"
     done
