@@ -70,7 +70,16 @@ for page in "${pages[@]}"; do
 done
 # What the page says of terrivox against what its --help offers: troff writes '-' as '\-'.
 text=$(sed 's/\\-/-/g' "$scratch/terrivox.1")
-commands=(config "config defaults" "config show" "config set" "config mayhem" generate info render)
+# Every command and subcommand the help lists, "config" then "config defaults" and so on.
+subcommands() {
+  "$prefix/bin/terrivox" "$@" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+commands=()
+for command in $(subcommands); do
+  commands+=("$command")
+  for sub in $(subcommands "$command"); do commands+=("$command $sub"); done
+done
+[ ${#commands[@]} -ge 8 ] || fail "the help lists only these commands: ${commands[*]}"
 for command in "${commands[@]}"; do
   grep -q "^\.SS \"$command\b" <<<"$text" || fail "terrivox.1 has no section for '$command'"
   read -ra words <<<"$command"
