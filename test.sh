@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 jobs=$(nproc)
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERRIVOX_SANITIZE=ON -DTERRIVOX_BENCH=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERRIVOX_SANITIZE=ON -DTERRIVOX_BENCH=ON -DTERRIVOX_WERROR=ON >/dev/null
 cmake --build build/test -j "$jobs"
 # Arbitrary settings through the whole generator, arbitrary bytes through the map reader.
 bash scripts/fuzz.sh

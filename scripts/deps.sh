@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing Terrivox32 needs, from Debian's packages.
-# Run by run.sh and test.sh; installs only what is missing.
+# Run by run.sh, test.sh and package.sh; installs only what is missing.
 set -euo pipefail
 
 TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
-                   nlohmann-json3-dev clang libclang-rt-14-dev)
+                   nlohmann-json3-dev clang libclang-rt-14-dev
+                   desktop-file-utils shared-mime-info dpkg-dev groff-base gzip)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
 # scripts/bench-instructions.sh (which checks for it itself).
 TERRIVOX_OPTIONAL_PACKAGES=(valgrind)

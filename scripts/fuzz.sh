@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 long=${1:-}
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DTERRIVOX_FUZZ=ON -DTERRIVOX_SANITIZE=ON -DTERRIVOX_TESTS=OFF >/dev/null
+      -DTERRIVOX_FUZZ=ON -DTERRIVOX_SANITIZE=ON -DTERRIVOX_TESTS=OFF -DTERRIVOX_WERROR=ON >/dev/null
 cmake --build build/fuzz -j "$(nproc)" --target fuzz_generate fuzz_map_reader
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -45,8 +46,9 @@ TEST(OutputBuffer, GoesOutInFullBuffersAndOneFinalPartialWrite) {
     out.FlushBuffer();
     out.FlushBuffer();  // an empty buffer writes nothing
     EXPECT_EQ(sink.writes, (std::vector<int32_t>{1024, 6}));
-    std::vector<uint8_t> expected(1000, 7);
-    expected.insert(expected.end(), 30, 8);
+    // Built by fill, not insert: GCC 12 at -O3 takes the insert for an out-of-bounds memmove.
+    std::vector<uint8_t> expected(1030, 8);
+    std::fill(expected.begin(), expected.begin() + 1000, uint8_t{7});
     EXPECT_EQ(sink.all, expected);
 }
 
