@@ -4,10 +4,12 @@
 #include <QVBoxLayout>
 
 #include "ui/UiFont.h"
+#include "ui/UiResources.h"
 
 namespace terrivox::ui {
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    InitUiResources();
     setObjectName("frmHelp");
     setWindowTitle("Terrivox32 Help");
     browser_ = new QTextBrowser(this);

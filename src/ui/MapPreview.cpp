@@ -90,14 +90,16 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     memBalance = new QPlainTextEdit(this);
     memBalance->setObjectName("memBalance");
     memBalance->setReadOnly(true);
-    memBalance->setFont(fixed);
-    memBalance->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memBalance->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memBalance->setMinimumWidth(420);
 
-    edCommandLine = new QLineEdit(this);
+    // Long paths wrap rather than scroll, so the whole command is always in sight.
+    edCommandLine = new QPlainTextEdit(this);
     edCommandLine->setObjectName("edCommandLine");
     edCommandLine->setReadOnly(true);
     edCommandLine->setFont(fixed);
+    edCommandLine->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edCommandLine->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 3 + 12);
     lblCommandHint = new QLabel(this);
     lblCommandHint->setObjectName("lblCommandHint");
     lblCommandHint->setWordWrap(true);
@@ -122,7 +124,7 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(edCommandLine, 1);
-    commandRow->addWidget(btSaveSettings);
+    commandRow->addWidget(btSaveSettings, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -147,12 +149,11 @@ void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
     raise();
 }
 
-QString TfrmMapPreview::CommandLine() const { return edCommandLine->text(); }
+QString TfrmMapPreview::CommandLine() const { return edCommandLine->toPlainText(); }
 
 void TfrmMapPreview::UpdateCommandLine() {
     QString config = configPath_.isEmpty() ? QString("SETTINGS.vxp") : configPath_;
-    edCommandLine->setText(GenerateCommandLine(run_, config));
-    edCommandLine->setCursorPosition(0);
+    edCommandLine->setPlainText(GenerateCommandLine(run_, config));
     QString hint = configPath_.isEmpty()
                        ? "Save Settings... writes this map's settings (as they were before the "
                          "random values were drawn) to the configuration file the command names."

@@ -11,7 +11,6 @@
 #include "ui/Platform.h"
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -42,7 +41,7 @@ private:
     QLabel* lblSeed;
     QPushButton* btCopySeed;
     QPlainTextEdit* memBalance;
-    QLineEdit* edCommandLine;
+    QPlainTextEdit* edCommandLine;
     QLabel* lblCommandHint;
     QPushButton* btSaveSettings;
 };

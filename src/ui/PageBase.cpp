@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -59,6 +61,10 @@ TVXPage::TVXPage(TPageHost& host, int kind) : host_(host), kind_(kind) {
     // A fixed tool-window frame: caption and close box only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // A tool window shows no icon in its caption.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
     setAttribute(Qt::WA_DeleteOnClose);
     client_ = new TPageClient(*this);
     client_->setObjectName("client");

@@ -5,12 +5,14 @@
 #include <QPushButton>
 
 #include "ui/UiFont.h"
+#include "ui/UiResources.h"
 
 namespace terrivox::ui {
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    InitUiResources();
     setObjectName("frmAbout");
     setWindowTitle("About Terrivox");
     setFixedSize(367, 340);
@@ -19,8 +21,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName("imgAbout");
     picture->setGeometry(36, 12, 301, 157);
-    picture->setPixmap(QPixmap(":/about/AboutMap.png"));
-    picture->setScaledContents(true);
+    // The middle of a map drawn by our renderer (scripts/make-about-picture.sh).
+    QPixmap map(":/about/AboutMap.png");
+    picture->setPixmap(map.copy((map.width() - 301) / 2, (map.height() - 157) / 2, 301, 157));
 
     const char* lines[] = {
         "Terrivox creates map files compatible with WarCraft II.",
