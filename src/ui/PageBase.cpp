@@ -37,19 +37,22 @@ private:
     TVXPage& page_;
 };
 
-// Runs a handler when the watched control loses focus.
+// Runs a handler when the watched control loses focus, but not while the page goes: a focused
+// control loses its focus as it is destroyed, after the page's own part is gone.
 class TFocusOutFilter : public QObject {
 public:
-    TFocusOutFilter(QObject* parent, std::function<void()> handler)
-        : QObject(parent), handler_(std::move(handler)) {}
+    TFocusOutFilter(QObject* page, std::shared_ptr<const bool> going,
+                    std::function<void()> handler)
+        : QObject(page), going_(std::move(going)), handler_(std::move(handler)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) handler_();
+        if (event->type() == QEvent::FocusOut && !*going_) handler_();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::shared_ptr<const bool> going_;
     std::function<void()> handler_;
 };
 
@@ -73,7 +76,7 @@ TVXPage::TVXPage(TPageHost& host, int kind) : host_(host), kind_(kind) {
     setFixedSize(kWidth, kHeight);
 }
 
-TVXPage::~TVXPage() = default;
+TVXPage::~TVXPage() { *destroying_ = true; }
 
 void TVXPage::Fill() {
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -93,7 +96,7 @@ bool TVXPage::Store() {
 }
 
 void TVXPage::StoreAndDestroy() {
-    destroying_ = true;
+    *destroying_ = true;
     Store();
     delete this;
 }
@@ -101,7 +104,7 @@ void TVXPage::StoreAndDestroy() {
 void TVXPage::PutBack() { setGeometry(kLeft, kTop, kWidth, kHeight); }
 
 void TVXPage::closeEvent(QCloseEvent* event) {
-    if (destroying_) {
+    if (*destroying_) {
         event->accept();
         return;
     }
@@ -110,6 +113,7 @@ void TVXPage::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    *destroying_ = true;
     if (host_.ClosedByUser) host_.ClosedByUser(*this);
     event->accept();
 }
@@ -212,7 +216,7 @@ void TVXPage::OnUserChange(QPushButton* button, std::function<void()> handler) {
 void TVXPage::OnExit(QWidget* control, std::function<void()> handler) {
     QObject* target = control;
     if (auto* spin = qobject_cast<TSpinEdit*>(control)) target = spin->Edit();
-    target->installEventFilter(new TFocusOutFilter(this, std::move(handler)));
+    target->installEventFilter(new TFocusOutFilter(this, destroying_, std::move(handler)));
 }
 
 int TVXPage::ReadInteger(const QLineEdit* edit) {

@@ -36,6 +36,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "settings/MapSettings.h"
@@ -83,6 +84,8 @@ public:
     void StoreAndDestroy();
     // Left 7, top 0, outer size 495 by 395.
     void PutBack();
+    // The page is on its way out: no leave handler runs any more.
+    bool Destroying() const { return *destroying_; }
 
     virtual void SetAllToRandom() = 0;
     virtual void SetNoneToRandom() = 0;
@@ -150,7 +153,9 @@ private:
     QWidget* client_;
     // The controls whose signals run handlers; a fill blocks them all.
     std::vector<QObject*> sources_;
-    bool destroying_ = false;
+    // Shared with the leave filters, which may see a focus change after the page's own part
+    // is destroyed.
+    std::shared_ptr<bool> destroying_ = std::make_shared<bool>(false);
 };
 
 }  // namespace terrivox::ui

@@ -73,6 +73,9 @@ protected:
         if (!options.Seed) options.Seed = 1;
         main = std::make_unique<ui::TfrmVXMain>(platform, options);
         main->show();
+        // Focus moves, and so the boxes' leave handlers, only in the active window.
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
         return *main;
     }
     // Starts with this record loaded from a configuration file named on the command line.
