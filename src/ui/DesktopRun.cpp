@@ -4,21 +4,16 @@
 #include <QProgressBar>
 #include <algorithm>
 
-#include "generation/GenerateMapRoad.h"
-#include "mapfile/Balance.h"
-#include "mapfile/MapModelFromRun.h"
-#include "mapfile/Minimap.h"
+#include "mapfile/MapWriter.h"
+#include "pipeline/GenerateMapRoad.h"
+#include "preview/Minimap.h"
+#include "report/Balance.h"
 
 namespace terrivox::ui {
 
 TDesktopRunDriver::TDesktopRunDriver(TPlatform& platform, QWidget* owner, QProgressBar* bar,
-                                     QLabel* status, bool showWarnings, bool compensate)
-    : platform_(platform),
-      owner_(owner),
-      bar_(bar),
-      status_(status),
-      showWarnings_(showWarnings),
-      compensate_(compensate) {}
+                                     QLabel* status)
+    : platform_(platform), owner_(owner), bar_(bar), status_(status) {}
 
 void TDesktopRunDriver::SetProgress(int value) {
     if (!bar_) return;
@@ -50,29 +45,29 @@ int PreviewScale(int mapWidth) {
     return std::clamp(512 / mapWidth, 1, kMaxMinimapScale);
 }
 
-TDesktopRun RunGenerateMap(TMapSettings& settings, TRandom& random, TDesktopRunDriver& driver,
+TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
+                           const TRunOptions& options, TDesktopRunDriver& driver,
                            const std::string& path) {
     TDesktopRun run;
     run.Path = path;
     run.Seed = random.Seed();
     run.Settings = settings;
-    run.ShowWarnings = driver.ShowWarnings();
-    run.Compensate = driver.Compensate();
+    run.ShowWarnings = options.ShowWarnings;
+    run.Compensate = options.Compensate;
 
-    TRoadOptions options;
-    options.Finished = [&run](const TGenerationRun& finished) {
-        TMapModel model = MapModelFromRun(finished);
-        run.Picture = RenderMinimap(model, PreviewScale(finished.W()));
-        run.Balance = BalanceText(BalanceReport(model));
-    };
-    TRoadResult result = GenerateMapRoad(settings, random, driver, path, options);
-    run.Written = result.Written();
-    run.Path = result.Path;
+    TRoadResult result = GenerateMapRoad(settings, random, options, driver, driver);
     run.MapSize = result.MapSize;
     run.PlayersPresent = result.PlayersPresent;
     run.PlayersPlaced = result.PlayersPlaced;
     run.Attempts = result.Attempts;
     run.Answers = driver.Answers();
+    if (!result.Written()) return run;
+
+    SaveMapFile(result.Bytes, path);
+    run.Written = true;
+    run.Picture = RenderMinimap(result.Map, PreviewScale(result.MapSize));
+    run.Balance = BalanceText(BalanceReport(result.Map));
+    driver.ShowInformation("Done Creating MapFile");
     return run;
 }
 

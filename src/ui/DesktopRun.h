@@ -1,6 +1,7 @@
 // The desktop's one door to the core's Generate Map road: a run driver on the main window's
-// progress bar, status label, switches and message boxes, and the run itself with what the Map
-// Preview window shows of it. Everything the desktop asks of the core goes through this file.
+// progress bar, status label and message boxes, and the run itself (the road, the save of its
+// bytes, "Done Creating MapFile") with what the Map Preview window shows of it. Everything the
+// desktop asks of the core's generation goes through this file.
 #pragma once
 
 #include <QPointer>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "generation/RunDriver.h"
-#include "mapfile/RgbaImage.h"
+#include "generation/RunObserver.h"
+#include "preview/RgbaImage.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
 #include "ui/Platform.h"
@@ -20,18 +21,15 @@ class QWidget;
 
 namespace terrivox::ui {
 
-class TDesktopRunDriver : public TRunDriver {
+class TDesktopRunDriver : public TRunObserver, public TUnplacedAnswerer {
 public:
-    TDesktopRunDriver(TPlatform& platform, QWidget* owner, QProgressBar* bar, QLabel* status,
-                      bool showWarnings, bool compensate);
+    TDesktopRunDriver(TPlatform& platform, QWidget* owner, QProgressBar* bar, QLabel* status);
 
     // The run stays on the user-interface thread, so every change is painted at once.
     void SetProgress(int value) override;
     void SetCaption(const std::string& caption) override;
     TUnplacedAnswer AskUnplacedPlayers(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
-    bool ShowWarnings() const override { return showWarnings_; }
-    bool Compensate() const override { return compensate_; }
+    void ShowInformation(const std::string& text);
 
     // The answers given to the unplaced-players question, in order.
     const std::vector<TUnplacedAnswer>& Answers() const { return answers_; }
@@ -41,8 +39,6 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QProgressBar> bar_;
     QPointer<QLabel> status_;
-    bool showWarnings_;
-    bool compensate_;
     std::vector<TUnplacedAnswer> answers_;
 };
 
@@ -67,9 +63,11 @@ struct TDesktopRun {
     std::string Balance;
 };
 
-// Runs the road on the record: resolves, generates, writes `path`, puts the record back (also
-// when it throws). Throws TRecordError, FileError or whatever resolution throws.
-TDesktopRun RunGenerateMap(TMapSettings& settings, TRandom& random, TDesktopRunDriver& driver,
+// Runs the road on the record, which it never changes (the run resolves a copy), saves the map
+// to `path` and says "Done Creating MapFile". The record's MapFileName is the caller's to set.
+// Throws TUserError: TRecordError for a refused record, FileError when the map cannot be saved.
+TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
+                           const TRunOptions& options, TDesktopRunDriver& driver,
                            const std::string& path);
 
 // The scale at which a map of width w is shown: about 512 pixels across.

@@ -101,6 +101,11 @@ void TVXPage::StoreAndDestroy() {
     delete this;
 }
 
+void TVXPage::SetSizeable() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TVXPage::PutBack() { setGeometry(kLeft, kTop, kWidth, kHeight); }
 
 void TVXPage::closeEvent(QCloseEvent* event) {

@@ -95,6 +95,9 @@ protected:
     virtual void Load() = 0;
     virtual void Save() = 0;
 
+    // Pages are created with a fixed frame; a page with a sizeable frame calls this.
+    void SetSizeable();
+
     TMapSettings& Settings() { return host_.Settings; }
     TPlatform& Platform() { return host_.Platform; }
     // The page's client area, the parent of its controls.

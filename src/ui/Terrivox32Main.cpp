@@ -15,6 +15,7 @@
 #include "settings/Defaults.h"
 #include "settings/FileError.h"
 #include "settings/Mayhem.h"
+#include "settings/UserError.h"
 #include "ui/DesktopRun.h"
 #include "ui/MapPreview.h"
 #include "ui/SeedText.h"
@@ -265,15 +266,20 @@ void TfrmVXMain::btGenerateMapClick() {
     settings_.MapFileName.assign(path);
     if (!MasterClose()) return;
 
-    TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus, ShowWarnings(),
-                             Compensate());
+    TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
+    TRunOptions options;
+    options.ShowWarnings = ShowWarnings();
+    options.Compensate = Compensate();
     std::optional<TDesktopRun> run;
     try {
-        run = RunGenerateMap(settings_, random_, driver, path);
-    } catch (const std::exception& e) {
+        run = RunGenerateMap(settings_, random_, options, driver, path);
+    } catch (const TUserError& e) {
         platform_.ShowError(this, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        // Not a user's error but a fault of ours; the program still keeps the user's settings.
+        platform_.ShowError(this, QString("Internal error: ") + e.what());
     }
-    // The road has put the user's record back, also after an error.
+    // The run resolved a copy, so the record is as it was, also after an error.
     ProgressBar->setValue(0);
     MasterOpen();
     if (run && run->Written && ShowMapPreview()) {
