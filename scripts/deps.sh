@@ -5,7 +5,7 @@ set -euo pipefail
 
 TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
                    nlohmann-json3-dev clang libclang-rt-14-dev
-                   qt6-base-dev xvfb xauth fonts-dejavu-core)
+                   qt6-base-dev xvfb xauth xdotool fonts-dejavu-core)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
 # scripts/bench-instructions.sh (which checks for it itself).
 TERRIVOX_OPTIONAL_PACKAGES=(valgrind)
