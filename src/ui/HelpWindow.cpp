@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ui/UiFont.h"
@@ -16,6 +17,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setObjectName("helpBrowser");
     browser_->setFont(DesktopFont(13));
     browser_->setOpenExternalLinks(false);
+    browser_->document()->setDocumentMargin(12);
     browser_->setSource(QUrl("qrc:/help/Terrivox32.html"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

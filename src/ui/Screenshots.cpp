@@ -41,14 +41,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Usage: terrivox32_screenshots OUTPUT_FOLDER CONFIG.vxp\n");
         return 2;
     }
-    QDir out(argv[1]);
+    QDir out(QDir(argv[1]).absolutePath());
+    const std::string config = QDir(argv[2]).absolutePath().toStdString();
     QTemporaryDir work;
     bool ok = true;
 
     TScriptedPlatform platform;
     TStartOptions options;
     options.ProgramFolder = work.path().toStdString() + "/";
-    options.ConfigFile = argv[2];
+    options.ConfigFile = config;
     options.Seed = 1;
     TfrmVXMain main(platform, options);
     main.show();
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
     help.ShowContents();
     ok &= Save(help, out, "help.png");
 
-    platform.FileAnswers.push_back(work.filePath("four-players.pud"));
+    // A name relative to the work folder, so the window shows the same path at every run.
+    QDir::setCurrent(work.path());
+    platform.FileAnswers.push_back("four-players.pud");
     main.btGenerateMapClick();
     if (!main.MapPreview()) {
         std::fprintf(stderr, "terrivox32_screenshots: no map was made\n");
