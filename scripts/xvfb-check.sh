@@ -27,7 +27,8 @@ config=$PWD/examples/four-players.vxp
 app_pid=$!
 wait_for() {  # window name
   for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then echo "$id"; return; fi
     sleep 0.1
   done
   echo "no window \"$1\"" >&2

@@ -242,6 +242,25 @@ TEST_F(QuickStartTest, FillStoreAndTheBulkOperations) {
     EXPECT_FALSE(bar->isEnabled());
 }
 
+TEST_F(QuickStartTest, TheTabOrderFollowsTheControlTable) {
+    Start();
+    const QStringList controls = {"rgMapSize",          "rgClimate",     "speNumberOfPlayers",
+                                  "speHumanControlled", "tbQSLandWater", "cbQSRandomLandWater",
+                                  "edMapDesc"};
+    QStringList order;
+    QWidget* start = main->Page(1)->widget();
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        for (QWidget* up = w; up && up != start; up = up->parentWidget()) {
+            if (controls.contains(up->objectName())) {
+                if (order.isEmpty() || order.back() != up->objectName()) order << up->objectName();
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(order, controls);
+}
+
 TEST_F(QuickStartTest, TheReviewJokeShowsOnlyForTheWholeWord) {
     Start();
     auto* desc = Find<QLineEdit>("edMapDesc");
