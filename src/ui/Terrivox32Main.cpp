@@ -151,7 +151,8 @@ void TfrmVXMain::BuildMenu() {
     Compensate1 = addSwitch(prefs, "Compensate1", "Compensate for Unplaced Units",
                             &TfrmVXMain::Compensate1Click);
     prefs->addSeparator();
-    ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map Preview", nullptr);
+    ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map Preview",
+                                &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
 
     QMenu* help = bar->addMenu("Help");
@@ -317,6 +318,10 @@ void TfrmVXMain::LoadConfiguration1Click() {
 void TfrmVXMain::ShowWarnings1Click() { settings_.ShowWarnings = ShowWarnings() ? 1 : 0; }
 
 void TfrmVXMain::Compensate1Click() { settings_.Compensate = Compensate() ? 1 : 0; }
+
+void TfrmVXMain::ShowMapPreview1Click() {
+    if (!ShowMapPreview() && preview_) preview_->close();
+}
 
 void TfrmVXMain::SetRandomSeed1Click() {
     std::optional<QString> text =

@@ -77,6 +77,7 @@ public:
     void LoadConfiguration1Click();
     void ShowWarnings1Click();
     void Compensate1Click();
+    void ShowMapPreview1Click();
     void SetRandomSeed1Click();
     void Help1Click();
     void About1Click();

@@ -183,10 +183,11 @@ TEST_F(GenerateMapTest, TheMapPreviewsSeedAndCommandLineRemakeTheMap) {
     EXPECT_EQ(main->MapPreview(), preview);
     EXPECT_NE(preview->Run().Seed, 123456789u);
 
-    // Preferences > "Show Map Preview" off: no window for the next map.
-    preview->close();
+    // Preferences > "Show Map Preview" off: the window goes, and comes with no further map.
     Trigger("ShowMapPreview1");
+    EXPECT_FALSE(preview->isVisible());
     Generate("hidden.pud");
+    EXPECT_TRUE(Exists("hidden.pud"));
     EXPECT_FALSE(preview->isVisible());
 }
 
