@@ -41,19 +41,22 @@ void TScriptedPlatform::ShowMessage(QWidget*, const QString& text) {
 bool TScriptedPlatform::Execute(QWidget*, TFileDialog& dialog) {
     Dialogs.push_back(dialog);
     if (FileAnswers.empty()) return false;
-    std::optional<QString> answer = FileAnswers.front();
+    // Read in place: a copied optional<QString> trips GCC's maybe-uninitialized at -O3.
+    const bool confirmed = FileAnswers.front().has_value();
+    if (confirmed) dialog.FileName = *FileAnswers.front();
     FileAnswers.pop_front();
-    if (!answer) return false;
-    dialog.FileName = *answer;
-    return true;
+    return confirmed;
 }
 
 std::optional<QString> TScriptedPlatform::AskText(QWidget*, const QString&, const QString&,
                                                   const QString&) {
-    if (TextAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = TextAnswers.front();
+    if (TextAnswers.empty() || !TextAnswers.front()) {
+        if (!TextAnswers.empty()) TextAnswers.pop_front();
+        return std::nullopt;
+    }
+    const QString text = *TextAnswers.front();
     TextAnswers.pop_front();
-    return answer;
+    return text;
 }
 
 int TScriptedPlatform::RunModal(QDialog& dialog) {
