@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 cmake --build "$build" --target terrivox32_screenshots -j "$(nproc)" >/dev/null
 mkdir -p docs/screenshots
-QT_QPA_PLATFORM=offscreen "$build/src/ui/terrivox32_screenshots" docs/screenshots \
+QT_QPA_PLATFORM=offscreen "$build/terrivox32_screenshots" docs/screenshots \
     examples/four-players.vxp

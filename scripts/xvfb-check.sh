@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
-app=$build/src/ui/terrivox32
+app=$build/terrivox32
 tool=$build/terrivox
 work=$(mktemp -d)
 display=:$((50 + RANDOM % 200))
