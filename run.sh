@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release build, and generates an example map: a 128 by 128
+# Installs what is missing and builds a release build of both programs: the desktop
+# application terrivox32 and the command-line tool terrivox. With a display it opens the
+# desktop application; without one (a server, CI) it generates the example map, a 128 by 128
 # land-and-water map for four players, with its preview and its balance report.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,6 +9,11 @@ bash scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
 tool=build/release/terrivox
+app=build/release/terrivox32
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
+  echo "Opening the desktop application ($app)."
+  exec "$app" "$@"
+fi
 mkdir -p out
 "$tool" generate --config examples/four-players.vxp --seed 1 --output out/four-players.pud \
         --preview out/four-players.png
@@ -16,4 +23,5 @@ echo
 echo "Map:     out/four-players.pud  (copy it into WarCraft II's maps folder)"
 echo "Preview: out/four-players.png"
 echo "More:    $tool --help   (generate --seed N --count N, config set/show/diff/mayhem, info, render)"
-echo "The desktop application is not part of this release yet; the command line above does its work."
+echo "Desktop: no display here; on a desktop, ./run.sh opens the application ($app),"
+echo "         or run it under a virtual display: xvfb-run -a $app"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# the fuzzers' short run and every test. Exits non-zero on any failure.
+# the fuzzers' short run and every test, the desktop tests headless on Qt's offscreen platform.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
@@ -9,4 +10,4 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERRIVOX_SANITIZE=O
 cmake --build build/test -j "$jobs"
 # Arbitrary settings through the whole generator, arbitrary bytes through the map reader.
 bash scripts/fuzz.sh
-ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 600

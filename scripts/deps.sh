@@ -5,7 +5,8 @@ set -euo pipefail
 
 TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcli11-dev libpng-dev
                    nlohmann-json3-dev clang libclang-rt-14-dev
-                   desktop-file-utils shared-mime-info dpkg-dev groff-base gzip)
+                   desktop-file-utils shared-mime-info dpkg-dev groff-base gzip
+                   qt6-base-dev xvfb xauth xdotool fonts-dejavu-core)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
 # scripts/bench-instructions.sh (which checks for it itself).
 TERRIVOX_OPTIONAL_PACKAGES=(valgrind)

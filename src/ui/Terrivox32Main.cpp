@@ -1,0 +1,355 @@
+#include "ui/Terrivox32Main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <optional>
+
+#include "settings/ConfigFile.h"
+#include "settings/Defaults.h"
+#include "settings/FileError.h"
+#include "settings/Mayhem.h"
+#include "settings/UserError.h"
+#include "ui/DesktopRun.h"
+#include "ui/MapPreview.h"
+#include "ui/SeedText.h"
+#include "ui/UiFont.h"
+#include "ui/VX32About.h"
+
+namespace terrivox::ui {
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
+    : platform_(platform),
+      factory_(options.Factory ? options.Factory : CreatePage),
+      settings_(ZeroSettings()),
+      random_(options.Seed ? *options.Seed : TRandom::ClockSeed()),
+      programFolder_(options.ProgramFolder),
+      host_{settings_, platform_, [this](TVXPage& page) { PageClosedByUser(page); }} {
+    setObjectName("frmVXMain");
+    setWindowTitle("Terrivox 32-Bit v 1.1");
+    BuildWindow();
+    BuildMenu();
+
+    odLoadConfig = {TFileDialog::TMode::Open, "Load Terrivox Configuration",
+                    "Terrivox Configuration Files|*.vxp", 1, "vxp", {}, "Default.vxp"};
+    sdSaveConfig = {TFileDialog::TMode::Save, "Save Terrivox Configuration",
+                    "Terrivox Configuration Files|*.vxp|WarCraft II Map File|*.pud", 1, "vxp",
+                    {}, "Default.vxp"};
+    sdSaveMap = {TFileDialog::TMode::Save, "Save Terrivox Map",
+                 "WarCraft II Compatible Map|*.pud", 1, "pud", {}, "Terrivox.pud"};
+
+    currentPage_ = 1;
+    StartupLoad(options);
+    PickForm(1);
+}
+
+TfrmVXMain::~TfrmVXMain() {
+    // The open page stores itself as it goes, while the record still exists.
+    for (int kind = 1; kind <= kPageKinds; ++kind) KillForm(kind);
+}
+
+void TfrmVXMain::BuildWindow() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(632, 424);
+    client->setFont(DesktopFont(13));
+    setCentralWidget(client);
+
+    pageArea_ = new QMdiArea(client);
+    pageArea_->setObjectName("pageArea");
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageArea_->setGeometry(0, 0, 504, 398);
+
+    auto* panel = new QWidget(client);
+    panel->setObjectName("pnlButtons");
+    panel->setGeometry(504, 0, 121, 395);
+
+    auto addButton = [panel](const char* name, const QString& caption, int top, int height,
+                             QColor text) {
+        auto* button = new QPushButton(caption, panel);
+        button->setObjectName(name);
+        button->setGeometry(0, top, 121, height);
+        if (text.isValid()) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, text);
+            button->setPalette(palette);
+        }
+        return button;
+    };
+    for (const TPageKind& k : kPageKindTable) {
+        auto* button = addButton(k.ButtonName, k.ButtonCaption, (k.Kind - 1) * 24, 25, {});
+        int kind = k.Kind;
+        connect(button, &QPushButton::clicked, this, [this, kind] { OpenPage(kind); });
+    }
+    const QColor navy(0, 0, 128);
+    connect(addButton("btSetAllRandom", "Set ALL Random", 232, 25, Qt::blue),
+            &QPushButton::clicked, this, &TfrmVXMain::MasterSetAllToRandom);
+    connect(addButton("btSetNoneRandom", "Set NONE Random", 256, 25, navy),
+            &QPushButton::clicked, this, &TfrmVXMain::MasterSetNoneToRandom);
+    connect(addButton("btResetDefaults", "Reset Defaults", 280, 25, navy),
+            &QPushButton::clicked, this, &TfrmVXMain::MasterResetDefaults);
+    connect(addButton("btMayhem", "Mayhem", 304, 25, {}), &QPushButton::clicked, this,
+            &TfrmVXMain::btMayhemClick);
+    lblMapperStatus = new QLabel(panel);
+    lblMapperStatus->setObjectName("lblMapperStatus");
+    lblMapperStatus->setGeometry(0, 328, 121, 16);
+    connect(addButton("btGenerateMap", "Generate Map", 344, 51, {}), &QPushButton::clicked, this,
+            &TfrmVXMain::btGenerateMapClick);
+
+    ProgressBar = new QProgressBar(client);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setGeometry(8, 400, 617, 20);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+}
+
+void TfrmVXMain::BuildMenu() {
+    auto addAction = [this](QMenu* menu, const char* name, const QString& caption,
+                            void (TfrmVXMain::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        if (handler) connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto addSwitch = [&](QMenu* menu, const char* name, const QString& caption,
+                         void (TfrmVXMain::*handler)()) {
+        QAction* action = addAction(menu, name, caption, handler);
+        action->setCheckable(true);
+        action->setChecked(true);
+        return action;
+    };
+    QMenuBar* bar = menuBar();
+    bar->setFont(DesktopFont(13));
+    QMenu* file = bar->addMenu("File");
+    file->setObjectName("File1");
+    addAction(file, "Exit1", "Exit", &TfrmVXMain::Exit1Click);
+
+    QMenu* prefs = bar->addMenu("Preferences");
+    prefs->setObjectName("Preferences1");
+    addAction(prefs, "SaveCurrentSettings1", "Save Current Settings",
+              &TfrmVXMain::SaveCurrentSettings1Click);
+    addAction(prefs, "LoadConfiguration1", "Load Configuration",
+              &TfrmVXMain::LoadConfiguration1Click);
+    prefs->addSeparator();
+    ShowWarnings1 = addSwitch(prefs, "ShowWarnings1", "Show Warnings",
+                              &TfrmVXMain::ShowWarnings1Click);
+    Compensate1 = addSwitch(prefs, "Compensate1", "Compensate for Unplaced Units",
+                            &TfrmVXMain::Compensate1Click);
+    prefs->addSeparator();
+    ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map Preview",
+                                &TfrmVXMain::ShowMapPreview1Click);
+    addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
+
+    QMenu* help = bar->addMenu("Help");
+    help->setObjectName("Help1");
+    addAction(help, "HelpContents1", "Help", &TfrmVXMain::Help1Click);
+    help->addSeparator();
+    addAction(help, "About1", "About", &TfrmVXMain::About1Click);
+}
+
+void TfrmVXMain::StartupLoad(const TStartOptions& options) {
+    if (!options.ConfigFile.empty()) {
+        // A configuration named on the command line takes the place of "Default.vxp"; one that
+        // cannot be read is reported and the start goes on with the first-run settings.
+        if (!LoadConfigFile(QFile::decodeName(options.ConfigFile.c_str()))) {
+            settings_ = ZeroSettings();
+            ApplyFirstRunDefaults(settings_);
+        }
+        return;
+    }
+    TStartupLoad load = LoadStartupSettings(settings_, programFolder_);
+    if (!load.Error.empty()) platform_.ShowError(this, QString::fromStdString(load.Error));
+    if (load.FromFile) SwitchesFromRecord();
+}
+
+void TfrmVXMain::SwitchesFromRecord() {
+    ShowWarnings1->setChecked(settings_.ShowWarnings != 0);
+    Compensate1->setChecked(settings_.Compensate != 0);
+}
+
+bool TfrmVXMain::LoadConfigFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        platform_.ShowError(this, "File does not exist.");
+        return false;
+    }
+    try {
+        ReadConfigFile(settings_, LocalPath(path));
+    } catch (const FileError& e) {
+        platform_.ShowError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    SwitchesFromRecord();
+    return true;
+}
+
+TVXPage* TfrmVXMain::Page(int kind) const { return ValidPageKind(kind) ? pages_[kind] : nullptr; }
+
+void TfrmVXMain::PickForm(int kind) {
+    if (!ValidPageKind(kind)) return;
+    KillForm(kind);
+    TVXPage* page = factory_(kind, host_);
+    if (!page) return;
+    pages_[kind] = page;
+    pageArea_->addSubWindow(page);
+    page->PutBack();
+    page->Fill();
+    page->show();
+}
+
+void TfrmVXMain::KillForm(int kind) {
+    if (!ValidPageKind(kind) || !pages_[kind]) return;
+    TVXPage* page = pages_[kind];
+    pages_[kind] = nullptr;
+    page->StoreAndDestroy();
+}
+
+void TfrmVXMain::PageClosedByUser(TVXPage& page) {
+    if (ValidPageKind(page.Kind())) pages_[page.Kind()] = nullptr;
+    currentPage_ = 0;
+}
+
+bool TfrmVXMain::MasterClose() {
+    TVXPage* page = Page(currentPage_);
+    return page ? page->Store() : true;
+}
+
+void TfrmVXMain::MasterOpen() {
+    if (TVXPage* page = Page(currentPage_)) page->Fill();
+}
+
+void TfrmVXMain::MasterSetAllToRandom() {
+    if (TVXPage* page = Page(currentPage_)) page->SetAllToRandom();
+}
+
+void TfrmVXMain::MasterSetNoneToRandom() {
+    if (TVXPage* page = Page(currentPage_)) page->SetNoneToRandom();
+}
+
+void TfrmVXMain::MasterResetDefaults() {
+    if (TVXPage* page = Page(currentPage_)) page->ResetDefaults();
+}
+
+void TfrmVXMain::OpenPage(int kind) {
+    KillForm(currentPage_);
+    currentPage_ = kind;
+    PickForm(kind);
+}
+
+bool TfrmVXMain::ShowWarnings() const { return ShowWarnings1->isChecked(); }
+bool TfrmVXMain::Compensate() const { return Compensate1->isChecked(); }
+bool TfrmVXMain::ShowMapPreview() const { return ShowMapPreview1->isChecked(); }
+
+void TfrmVXMain::btMayhemClick() {
+    if (!MasterClose()) return;
+    ApplyMayhemPreset(settings_);
+    MasterOpen();
+}
+
+void TfrmVXMain::btGenerateMapClick() {
+    // A cancelled dialog makes no map.
+    if (!platform_.Execute(this, sdSaveMap)) return;
+    const std::string path = LocalPath(sdSaveMap.FileName);
+    settings_.MapFileName.assign(path);
+    if (!MasterClose()) return;
+
+    TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
+    TRunOptions options;
+    options.ShowWarnings = ShowWarnings();
+    options.Compensate = Compensate();
+    std::optional<TDesktopRun> run;
+    try {
+        run = RunGenerateMap(settings_, random_, options, driver, path);
+    } catch (const TUserError& e) {
+        platform_.ShowError(this, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        // Not a user's error but a fault of ours; the program still keeps the user's settings.
+        platform_.ShowError(this, QString("Internal error: ") + e.what());
+    }
+    // The run resolved a copy, so the record is as it was, also after an error.
+    ProgressBar->setValue(0);
+    MasterOpen();
+    if (run && run->Written && ShowMapPreview()) {
+        if (!preview_) preview_ = new TfrmMapPreview(platform_, this);
+        preview_->ShowRun(*run);
+    }
+}
+
+void TfrmVXMain::SaveCurrentSettings1Click() {
+    if (!MasterClose()) return;
+    sdSaveConfig.InitialDir = QFile::decodeName(programFolder_.c_str());
+    sdSaveConfig.FilterIndex = 1;
+    if (!platform_.Execute(this, sdSaveConfig)) return;
+    try {
+        WriteConfigFile(settings_, LocalPath(sdSaveConfig.FileName));
+    } catch (const FileError& e) {
+        platform_.ShowError(this, QString::fromStdString(e.what()));
+    }
+}
+
+void TfrmVXMain::LoadConfiguration1Click() {
+    if (!MasterClose()) return;
+    odLoadConfig.InitialDir = QFile::decodeName(programFolder_.c_str());
+    if (!platform_.Execute(this, odLoadConfig)) return;
+    const QString path = odLoadConfig.FileName;
+    if (QFileInfo::exists(path)) {
+        // A file that cannot be read ends the command: the page is not refilled.
+        if (!LoadConfigFile(path)) return;
+    } else {
+        platform_.ShowError(this, "File does not exist.");
+    }
+    MasterOpen();
+}
+
+void TfrmVXMain::ShowWarnings1Click() { settings_.ShowWarnings = ShowWarnings() ? 1 : 0; }
+
+void TfrmVXMain::Compensate1Click() { settings_.Compensate = Compensate() ? 1 : 0; }
+
+void TfrmVXMain::ShowMapPreview1Click() {
+    if (!ShowMapPreview() && preview_) preview_->close();
+}
+
+void TfrmVXMain::SetRandomSeed1Click() {
+    std::optional<QString> text =
+        platform_.AskText(this, "Set Random Seed", "Seed of the next run (0 to 4294967295):",
+                          QString::number(random_.Seed()));
+    if (!text) return;
+    std::optional<uint32_t> seed = ParseSeed(text->toStdString());
+    if (!seed) {
+        platform_.ShowError(this, QString::fromStdString(SeedRefusal(text->toStdString())));
+        return;
+    }
+    random_.SetSeed(*seed);
+}
+
+void TfrmVXMain::Help1Click() { platform_.ShowHelp(this); }
+
+void TfrmVXMain::About1Click() {
+    TfrmAbout about(this);
+    platform_.RunModal(about);
+}
+
+void TfrmVXMain::Exit1Click() { close(); }
+
+void TfrmVXMain::closeEvent(QCloseEvent* event) {
+    // Leaving writes nothing to disk; the open page stores itself into the record as it goes.
+    for (int kind = 1; kind <= kPageKinds; ++kind) KillForm(kind);
+    if (preview_) preview_->close();
+    event->accept();
+}
+
+}  // namespace terrivox::ui

@@ -1,0 +1,120 @@
+// The main window TfrmVXMain: the page area hosting one settings page at a time, the column of
+// page and bulk buttons, Mayhem and Generate Map, the progress bar and status line, and the
+// menu with the configuration commands, the two generation switches, help and About.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/MapSettings.h"
+#include "settings/Random.h"
+#include "ui/MapPreview.h"
+#include "ui/PageBase.h"
+#include "ui/PageFactory.h"
+#include "ui/PageKinds.h"
+#include "ui/Platform.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+class QPushButton;
+
+namespace terrivox::ui {
+
+
+struct TStartOptions {
+    // Where "Default.vxp" is looked for; ends in '/'.
+    std::string ProgramFolder;
+    // `terrivox32 FILE.vxp`: this configuration is loaded instead of "Default.vxp".
+    std::string ConfigFile;
+    // The random generator's first state; the clock when not given.
+    std::optional<uint32_t> Seed;
+    // Which class makes the page of a kind (tests put their own pages in).
+    TPageFactory Factory = CreatePage;
+};
+
+class TfrmVXMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The whole start-up: seeds the generator, loads the settings, sets the switches and opens
+    // the Quick Start page. Errors on the way are shown and the start goes on.
+    TfrmVXMain(TPlatform& platform, const TStartOptions& options);
+    ~TfrmVXMain() override;
+
+    // Page dispatch by kind number.
+    void PickForm(int kind);
+    void KillForm(int kind);
+    // Stores the open page; false when its store failed (the error was shown).
+    bool MasterClose();
+    void MasterOpen();
+    void MasterSetAllToRandom();
+    void MasterSetNoneToRandom();
+    void MasterResetDefaults();
+    // A page button: the open page goes (stored), the page of this kind comes.
+    void OpenPage(int kind);
+
+    int CurrentPage() const { return currentPage_; }
+    TVXPage* Page(int kind) const;
+    TMapSettings& Settings() { return settings_; }
+    TRandom& Random() { return random_; }
+    const std::string& ProgramFolder() const { return programFolder_; }
+    bool ShowWarnings() const;
+    bool Compensate() const;
+    bool ShowMapPreview() const;
+    // The Map Preview window, once a map was made; nullptr before.
+    TfrmMapPreview* MapPreview() const { return preview_; }
+
+    // Handlers of the buttons and the menu.
+    void btMayhemClick();
+    void btGenerateMapClick();
+    void SaveCurrentSettings1Click();
+    void LoadConfiguration1Click();
+    void ShowWarnings1Click();
+    void Compensate1Click();
+    void ShowMapPreview1Click();
+    void SetRandomSeed1Click();
+    void Help1Click();
+    void About1Click();
+    void Exit1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildMenu();
+    void StartupLoad(const TStartOptions& options);
+    void SwitchesFromRecord();
+    // Reads a configuration file into the record as Load Configuration does; false (the
+    // error shown) when it cannot.
+    bool LoadConfigFile(const QString& path);
+    void PageClosedByUser(TVXPage& page);
+
+    TPlatform& platform_;
+    TPageFactory factory_;
+    TMapSettings settings_;
+    TRandom random_;
+    std::string programFolder_;
+    TPageHost host_;
+    int currentPage_ = 0;
+    std::array<QPointer<TVXPage>, kPageKinds + 1> pages_{};
+
+    QMdiArea* pageArea_ = nullptr;
+    QLabel* lblMapperStatus = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QAction* ShowWarnings1 = nullptr;
+    QAction* Compensate1 = nullptr;
+    QAction* ShowMapPreview1 = nullptr;
+    TFileDialog odLoadConfig;
+    TFileDialog sdSaveConfig;
+    TFileDialog sdSaveMap;
+    QPointer<TfrmMapPreview> preview_;
+};
+
+}  // namespace terrivox::ui

@@ -1,0 +1,221 @@
+// Generate Map from the main window: the map is byte for byte what `terrivox generate` writes
+// for the same record and seed; a cancelled dialog, a bad number box, the unplaced-players
+// answers; the record afterwards; the Map Preview window and its command line; the seed menu.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <filesystem>
+
+#include "ProbePage.h"
+#include "UiFixture.h"
+#include "ui/MapPreview.h"
+
+namespace terrivox::testkit {
+
+namespace {
+
+class GenerateMapTest : public UiTest {
+protected:
+    // Clicks "Generate Map" with the dialog answered by `name` in the scratch folder.
+    void Generate(const std::string& name) {
+        platform.FileAnswers = {QString::fromStdString(Folder / name)};
+        Click("btGenerateMap");
+    }
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(Folder.Path() / name);
+    }
+    // The map `terrivox generate` makes of the configuration with the seed.
+    std::string CliMap(const std::string& config, uint32_t seed, const std::string& extra = "") {
+        std::filesystem::remove(Folder.Path() / "cli.pud");
+        int status = RunCli(Folder, "generate --config '" + config + "' --seed " +
+                                        std::to_string(seed) + " --output cli.pud --quiet " +
+                                        extra);
+        EXPECT_EQ(status, 0) << ReadBytes(Folder / "cli-err.txt");
+        return ReadBytes(Folder / "cli.pud");
+    }
+};
+
+TEST_F(GenerateMapTest, TheMapIsWhatTheCommandLineMakesAndTheRecordStaysAsItWas) {
+    TMapSettings record = FourPlayers();
+    record.RandomLandWater = 1;  // something to resolve
+    record.Climate = kClimateRandom;
+    StartWith(record);
+    const TMapSettings before = main->Settings();
+    Generate("desk.pud");
+    EXPECT_EQ(Errors(), "");
+    ASSERT_TRUE(Exists("desk.pud"));
+    EXPECT_EQ(platform.Texts(ui::TMessageKind::Information),
+              std::vector<QString>{"Done Creating MapFile"});
+    const ui::TFileDialog& dialog = platform.Dialogs.at(0);
+    EXPECT_EQ(dialog.Title, "Save Terrivox Map");
+    EXPECT_EQ(dialog.Filter, "WarCraft II Compatible Map|*.pud");
+    EXPECT_EQ(dialog.DefaultExt, "pud");
+    EXPECT_EQ(dialog.FileName, "Terrivox.pud");
+
+    // Same record, same seed (the start's 1): the same bytes.
+    EXPECT_EQ(ReadBytes(Folder / "desk.pud"), CliMap(Folder / "c.vxp", 1));
+
+    // The record is as before but for the new name; the page shows it; the bar is back at 0.
+    TMapSettings expected = before;
+    expected.MapFileName.assign(Folder / "desk.pud");
+    EXPECT_TRUE(SameImage(main->Settings(), expected));
+    EXPECT_TRUE(Find<QCheckBox>("cbQSRandomLandWater")->isChecked());
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
+    EXPECT_FALSE(Find<QLabel>("lblMapperStatus")->text().isEmpty());
+
+    // The dialog keeps the last name; the next run continues the random sequence.
+    platform.Clear();
+    Generate("second.pud");
+    EXPECT_EQ(platform.Dialogs.at(0).FileName.toStdString(), Folder / "desk.pud");
+    EXPECT_NE(ReadBytes(Folder / "second.pud"), ReadBytes(Folder / "desk.pud"));
+}
+
+TEST_F(GenerateMapTest, ACancelledDialogOrABadNumberBoxMakesNoMap) {
+    ui::TStartOptions options;
+    options.Factory = ProbePage::Factory;
+    WriteConfigFile(FourPlayers(), Folder / "c.vxp");
+    options.ConfigFile = Folder / "c.vxp";
+    Start(options);
+    const std::string before = Image(main->Settings());
+    platform.FileAnswers = {std::nullopt};
+    Click("btGenerateMap");
+    EXPECT_TRUE(SameImage(Image(main->Settings()), before));
+    EXPECT_TRUE(platform.Messages.empty());
+
+    Click("btPlayer");
+    auto* page = dynamic_cast<ProbePage*>(main->Page(2));
+    ASSERT_NE(page, nullptr);
+    page->number->setText("lots");
+    Generate("never.pud");
+    EXPECT_EQ(Errors(), "'lots' is not a valid integer value");
+    EXPECT_FALSE(Exists("never.pud"));
+    EXPECT_EQ(main->Settings().MapFileName.str(), (Folder / "never.pud").substr(0, 50));
+    EXPECT_EQ(main->Random().Draws(), 0u);  // nothing was resolved
+}
+
+TEST_F(GenerateMapTest, TheUnplacedPlayersQuestionIsAnsweredAbortRetryOrIgnore) {
+    TMapSettings record = FourPlayers();
+    record.BuildableLand = 0;  // nowhere to put a start location
+    StartWith(record);
+    struct TCase {
+        const char* name;
+        std::deque<ui::TBoxAnswer> answers;
+        std::size_t questions;
+        bool written;
+    };
+    const TCase cases[] = {
+        {"abort", {ui::TBoxAnswer::Abort}, 1, false},
+        {"retry", {ui::TBoxAnswer::Retry, ui::TBoxAnswer::Retry, ui::TBoxAnswer::Abort}, 3, false},
+        {"ignore", {ui::TBoxAnswer::Retry, ui::TBoxAnswer::Ignore}, 2, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.Clear();
+        platform.BoxAnswers = c.answers;
+        Generate(std::string(c.name) + ".pud");
+        std::vector<QString> asked = platform.Texts(ui::TMessageKind::Warning);
+        ASSERT_EQ(asked.size(), c.questions);
+        EXPECT_EQ(asked[0], "Unable to Place all Players, make map anyway?");
+        EXPECT_EQ(Exists(std::string(c.name) + ".pud"), c.written);
+        EXPECT_EQ(Errors(), "");
+        EXPECT_EQ(main->MapPreview() != nullptr && main->MapPreview()->isVisible(), c.written);
+    }
+    // Warnings off: no question and no map.
+    Trigger("ShowWarnings1");
+    platform.Clear();
+    Generate("quiet.pud");
+    EXPECT_TRUE(platform.Texts(ui::TMessageKind::Warning).empty());
+    EXPECT_FALSE(Exists("quiet.pud"));
+}
+
+TEST_F(GenerateMapTest, AMapFileThatCannotBeWrittenIsAnErrorBox) {
+    StartWith(FourPlayers());
+    const std::string before = Image(main->Settings());
+    Generate("no/such/folder/x.pud");
+    EXPECT_EQ(Errors(), "Invalid filename");
+    EXPECT_TRUE(platform.Texts(ui::TMessageKind::Information).empty());
+    TMapSettings expected;
+    std::memcpy(&expected, before.data(), sizeof expected);
+    expected.MapFileName.assign(Folder / "no/such/folder/x.pud");
+    EXPECT_TRUE(SameImage(main->Settings(), expected));
+    EXPECT_EQ(main->MapPreview(), nullptr);
+}
+
+TEST_F(GenerateMapTest, TheMapPreviewsSeedAndCommandLineRemakeTheMap) {
+    TMapSettings record = FourPlayers();
+    record.RandomLandWater = 1;
+    record.MapDesc.assign("remake me");
+    StartWith(record);
+    main->Random().SetSeed(123456789);
+    Generate("desk.pud");
+    ui::TfrmMapPreview* preview = main->MapPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->Run().Seed, 123456789u);
+    EXPECT_EQ(preview->findChild<QLabel*>("lblSeed")->text(), "Seed: 123456789");
+    EXPECT_NE(preview->findChild<QPlainTextEdit*>("memBalance")->toPlainText().indexOf("Player 1"),
+              -1);
+    QTest::mouseClick(preview->findChild<QPushButton*>("btCopySeed"), Qt::LeftButton);
+    EXPECT_EQ(platform.Clipboard, "123456789");
+
+    // "Save Settings..." writes the run's settings as they were before resolution.
+    platform.FileAnswers = {QString::fromStdString(Folder / "run.vxp")};
+    QTest::mouseClick(preview->findChild<QPushButton*>("btSaveSettings"), Qt::LeftButton);
+    const std::string saved = ReadBytes(Folder / "run.vxp");
+    TMapSettings expected = record;
+    expected.MapFileName.assign(Folder / "desk.pud");
+    EXPECT_TRUE(SameImage(saved, Image(expected)));
+
+    // The command line shown names that file and the seed: run as it stands, it remakes the map.
+    const QString command = preview->CommandLine();
+    EXPECT_TRUE(command.startsWith("terrivox generate --config ")) << command.toStdString();
+    EXPECT_NE(command.indexOf("run.vxp"), -1);
+    EXPECT_NE(command.indexOf("--seed 123456789"), -1);
+    const std::string desktop = ReadBytes(Folder / "desk.pud");
+    std::filesystem::remove(Folder.Path() / "desk.pud");
+    QString args = command.mid(QString("terrivox ").size());
+    EXPECT_EQ(RunCli(Folder, args.toStdString() + " --quiet"), 0)
+        << ReadBytes(Folder / "cli-err.txt");
+    EXPECT_EQ(ReadBytes(Folder / "desk.pud"), desktop);
+
+    // The next run reuses the one window.
+    Generate("next.pud");
+    EXPECT_EQ(main->MapPreview(), preview);
+    EXPECT_NE(preview->Run().Seed, 123456789u);
+
+    // Preferences > "Show Map Preview" off: the window goes, and comes with no further map.
+    Trigger("ShowMapPreview1");
+    EXPECT_FALSE(preview->isVisible());
+    Generate("hidden.pud");
+    EXPECT_TRUE(Exists("hidden.pud"));
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(GenerateMapTest, SetRandomSeedStartsTheNextRunFromTheTypedSeed) {
+    StartWith(FourPlayers());
+    struct TCase {
+        const char* typed;
+        bool accepted;
+    };
+    for (TCase c : {TCase{"4294967295", true}, TCase{" 77 ", true}, TCase{"4294967296", false},
+                    TCase{"-1", false}, TCase{"12ab", false}, TCase{"", false}}) {
+        SCOPED_TRACE(c.typed);
+        platform.Clear();
+        main->Random().SetSeed(5);
+        platform.TextAnswers = {QString(c.typed)};
+        Trigger("SetRandomSeed1");
+        EXPECT_EQ(platform.Texts(ui::TMessageKind::Error).size(), c.accepted ? 0u : 1u);
+        if (!c.accepted) {
+            EXPECT_EQ(main->Random().Seed(), 5u);
+        }
+    }
+    platform.TextAnswers = {QString("31337")};
+    Trigger("SetRandomSeed1");
+    Generate("seeded.pud");
+    EXPECT_EQ(main->MapPreview()->Run().Seed, 31337u);
+    EXPECT_EQ(ReadBytes(Folder / "seeded.pud"), CliMap(Folder / "c.vxp", 31337));
+}
+
+}  // namespace
+
+}  // namespace terrivox::testkit

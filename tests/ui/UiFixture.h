@@ -1,0 +1,116 @@
+// A main window started in a scratch program folder, with the scripted platform answering its
+// dialogs, and small helpers to find and work its controls as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "common/FirstRunRecord.h"
+#include "common/ScratchFolder.h"
+#include "settings/ConfigFile.h"
+#include "ui/PageBase.h"
+#include "ui/ScriptedPlatform.h"
+#include "ui/SpinEdit.h"
+#include "ui/Terrivox32Main.h"
+
+namespace terrivox::testkit {
+
+inline std::string Image(const TMapSettings& s) {
+    return std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+// Two record images, or the offset where they first differ.
+inline ::testing::AssertionResult SameImage(const std::string& a, const std::string& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return ::testing::AssertionFailure()
+           << "images differ at byte " << at << " (sizes " << a.size() << ", " << b.size() << ")";
+}
+inline ::testing::AssertionResult SameImage(const TMapSettings& a, const TMapSettings& b) {
+    return SameImage(Image(a), Image(b));
+}
+
+// A record that makes a map quickly: 64 by 64, four players, land and water.
+inline TMapSettings FourPlayers() {
+    TMapSettings s = FirstRunRecord();
+    s.MapSize = 64;
+    s.LandWater = 60;
+    s.BuildableLand = 80;
+    s.Forest = 30;
+    s.NumberOfPlayers = 4;
+    s.HumanControlled = 1;
+    s.Controller[1] = ControllerHuman;
+    for (int k = 2; k <= 4; ++k) s.Controller[k] = ControllerComputer;
+    for (int k = 5; k <= 8; ++k) s.Controller[k] = ControllerNone;
+    s.ResGoldMine = 6;
+    return s;
+}
+
+// Runs the command-line tool in `folder`; its exit status.
+inline int RunCli(const ScratchFolder& folder, const std::string& args) {
+    std::string cmd = "cd '" + folder.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
+                      "' " + args + " >cli-out.txt 2>cli-err.txt </dev/null";
+    int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+class UiTest : public ::testing::Test {
+protected:
+    // Starts the program; call again (after writing files into Folder) to restart it.
+    ui::TfrmVXMain& Start(ui::TStartOptions options = {}) {
+        main.reset();
+        if (options.ProgramFolder.empty()) options.ProgramFolder = Folder.Path().string() + "/";
+        if (!options.Seed) options.Seed = 1;
+        main = std::make_unique<ui::TfrmVXMain>(platform, options);
+        main->show();
+        // Focus moves, and so the boxes' leave handlers, only in the active window.
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        return *main;
+    }
+    // Starts with this record loaded from a configuration file named on the command line.
+    ui::TfrmVXMain& StartWith(const TMapSettings& record, const std::string& name = "c.vxp") {
+        WriteConfigFile(record, Folder / name);
+        ui::TStartOptions options;
+        options.ConfigFile = Folder / name;
+        return Start(options);
+    }
+    void TearDown() override { main.reset(); }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        T* found = main->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    // Types into a box as a user would: focus, select all, type, leave.
+    void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void Type(ui::TSpinEdit* spin, const QString& text) { Type(spin->Edit(), text); }
+    QString Errors() const {
+        QStringList texts;
+        for (const QString& t : platform.Texts(ui::TMessageKind::Error)) texts << t;
+        return texts.join(" | ");
+    }
+
+    ScratchFolder Folder;
+    ui::TScriptedPlatform platform;
+    std::unique_ptr<ui::TfrmVXMain> main;
+};
+
+}  // namespace terrivox::testkit
