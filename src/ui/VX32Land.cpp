@@ -10,7 +10,7 @@ namespace {
 
 // The two halves of the page; an amount block is a heading, the bar between its end labels and
 // the Random box under the bar.
-constexpr int kLeft = 8, kRight = 252, kHalf = 226, kEnd = 44;
+constexpr int kLeft = 8, kRight = 250, kHalf = 230, kEnd = 44;
 constexpr int kBarTop = 18, kBoxTop = 46;
 
 struct TAmountRow {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <algorithm>
 
+#include "ui/SizeableFrame.h"
 #include "ui/SpinEdit.h"
 #include "ui/TrackBar.h"
 
@@ -21,6 +22,7 @@ constexpr int kGoldY = 8, kOilY = 88;
 }  // namespace
 
 TfrmResources::TfrmResources(TPageHost& host) : TVXPage(host, 3) {
+    MakeSizeable(*this, TSizeableFrame::ToolWindow);
     // Controls in tab order.
     speResGoldMine = AddSpinEdit("speResGoldMine", 0, kMaxCount, kCountX, kGoldY + 18, 80, 22);
     cbResRanGoldMine = AddCheckBox("cbResRanGoldMine", "Random", kCountX, kGoldY + 46, 100, 20);

@@ -24,7 +24,7 @@ constexpr TColumn kColumns[] = {
 };
 
 // Row labels, then three cells of a number box and its "Rnd" box.
-constexpr int kLabelX = 8, kFirstCellX = 100, kCellPitch = 126, kBoxW = 72;
+constexpr int kLabelX = 8, kFirstCellX = 96, kCellPitch = 128, kBoxW = 70, kRndW = 52;
 constexpr int kHeadingY = 10, kFirstRowY = 34, kRowPitch = 32;
 
 }  // namespace
@@ -37,8 +37,8 @@ TfrmStartRes::TfrmStartRes(TPageHost& host) : TVXPage(host, 5) {
             const int x = kFirstCellX + int(c) * kCellPitch;
             const QString cell = QString(kColumns[c].Resource) + kPlayerColours[k];
             QLineEdit* amount = AddEdit("txtStart" + cell, 0, x, y, kBoxW, 24);
-            QCheckBox* random = AddCheckBox("cbRandomStart" + cell, "Rnd", x + kBoxW + 4, y + 2,
-                                            kCellPitch - kBoxW - 8, 20);
+            QCheckBox* random =
+                AddCheckBox("cbRandomStart" + cell, "Rnd", x + kBoxW + 4, y + 2, kRndW, 20);
             Resources[c].Amount[k] = amount;
             Resources[c].Random[k] = random;
             // cbRandomStartGoldRedClick .. cbRandomStartOilYellowClick

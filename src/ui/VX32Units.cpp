@@ -8,6 +8,7 @@
 
 #include "settings/Defaults.h"
 #include "settings/UnitTypes.h"
+#include "ui/SizeableFrame.h"
 
 namespace terrivox::ui {
 
@@ -66,6 +67,7 @@ QString SideCaption(char side) {
 }  // namespace
 
 TfrmUnits::TfrmUnits(TPageHost& host) : TVXPage(host, 7) {
+    MakeSizeable(*this, TSizeableFrame::Ordinary);
     // Controls in tab order: the list, then each statistic's number box and Random box.
     cbUnitSelection = AddComboBox("cbUnitSelection", UnitNames(), 8, 8, 280, 24);
     cbUnitSelection->setMaxVisibleItems(20);
