@@ -4,7 +4,6 @@
 
 #include "ui/PlayerColours.h"
 #include "ui/RadioGroup.h"
-#include "ui/SizeableFrame.h"
 
 namespace terrivox::ui {
 
@@ -63,7 +62,7 @@ constexpr int kAIX = 372, kAIW = 110, kFirstRowY = 20, kRowPitch = 42;
 }  // namespace
 
 TfrmPlayer::TfrmPlayer(TPageHost& host) : TVXPage(host, 2) {
-    MakeSizeable(*this, TSizeableFrame::ToolWindow);
+    SetSizeable();
     // Controls in tab order, row by row.
     for (std::size_t k = 0; k < kPlayers; ++k) {
         const int y = kFirstRowY + int(k) * kRowPitch;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <algorithm>
 
-#include "ui/SizeableFrame.h"
 #include "ui/SpinEdit.h"
 #include "ui/TrackBar.h"
 
@@ -22,7 +21,7 @@ constexpr int kGoldY = 8, kOilY = 88;
 }  // namespace
 
 TfrmResources::TfrmResources(TPageHost& host) : TVXPage(host, 3) {
-    MakeSizeable(*this, TSizeableFrame::ToolWindow);
+    SetSizeable();
     // Controls in tab order.
     speResGoldMine = AddSpinEdit("speResGoldMine", 0, kMaxCount, kCountX, kGoldY + 18, 80, 22);
     cbResRanGoldMine = AddCheckBox("cbResRanGoldMine", "Random", kCountX, kGoldY + 46, 100, 20);

@@ -8,7 +8,6 @@
 
 #include "settings/Defaults.h"
 #include "settings/UnitTypes.h"
-#include "ui/SizeableFrame.h"
 
 namespace terrivox::ui {
 
@@ -67,7 +66,9 @@ QString SideCaption(char side) {
 }  // namespace
 
 TfrmUnits::TfrmUnits(TPageHost& host) : TVXPage(host, 7) {
-    MakeSizeable(*this, TSizeableFrame::Ordinary);
+    // An ordinary sizeable frame, with minimise and maximise buttons, not a tool window.
+    SetSizeable();
+    setWindowFlags(Qt::SubWindow);
     // Controls in tab order: the list, then each statistic's number box and Random box.
     cbUnitSelection = AddComboBox("cbUnitSelection", UnitNames(), 8, 8, 280, 24);
     cbUnitSelection->setMaxVisibleItems(20);
