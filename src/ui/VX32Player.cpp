@@ -1,7 +1,9 @@
 #include "ui/VX32Player.h"
 
 #include <QComboBox>
+#include <span>
 
+#include "settings/FieldTable.h"
 #include "ui/PlayerColours.h"
 #include "ui/RadioGroup.h"
 
@@ -9,50 +11,35 @@ namespace terrivox::ui {
 
 namespace {
 
-struct TItem {
-    const char* Caption;
-    uint8_t Code;
-};
-
-constexpr TItem kControllers[] = {
-    {"Human", ControllerHuman},
-    {"Computer", ControllerComputer},
-    {"Rescue (Passive)", ControllerRescuePassive},
-    {"Rescue (Active)", ControllerRescueActive},
-    {"Rescue (Rnd)", ControllerRescueRandom},
-    {"None", ControllerNone},
-};
-constexpr TItem kAIs[] = {
-    {"Land Attack", AILandAttack}, {"Passive", AIPassive}, {"Sea Attack", AISeaAttack},
-    {"Air Attack", AIAirAttack},   {"Random", AIRandom},
-};
+// The lists' items, codes and order come from the field table, so the pages and the command
+// line name every code alike.
+std::span<const TFieldValue> Items(const char* field) { return SettingsField(field).Values; }
+std::span<const TFieldValue> Races() { return Items("Race"); }
+std::span<const TFieldValue> Controllers() { return Items("Controller"); }
+std::span<const TFieldValue> AIs() { return Items("AI"); }
 constexpr int kRaceHuman = 0, kRaceOrc = 1;
 
-template <std::size_t N>
-QStringList Captions(const TItem (&items)[N]) {
+QStringList Captions(std::span<const TFieldValue> items) {
     QStringList captions;
-    for (const TItem& item : items) captions << item.Caption;
+    for (const TFieldValue& item : items) captions << item.Caption;
     return captions;
 }
 
 // The item of that code, or -1.
-template <std::size_t N>
-int ItemOf(const TItem (&items)[N], uint8_t code) {
-    for (std::size_t i = 0; i < N; ++i)
+int ItemOf(std::span<const TFieldValue> items, int32_t code) {
+    for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].Code == code) return int(i);
     return -1;
 }
 
 // A code that no item has leaves the list as it is.
-template <std::size_t N>
-void ShowCode(QComboBox* list, const TItem (&items)[N], uint8_t code) {
+void ShowCode(QComboBox* list, std::span<const TFieldValue> items, uint8_t code) {
     if (int i = ItemOf(items, code); i >= 0) list->setCurrentIndex(i);
 }
 
 // A list with nothing selected leaves its field as it is.
-template <std::size_t N>
-void StoreCode(const QComboBox* list, const TItem (&items)[N], uint8_t& field) {
-    if (int i = list->currentIndex(); i >= 0) field = items[i].Code;
+void StoreCode(const QComboBox* list, std::span<const TFieldValue> items, uint8_t& field) {
+    if (int i = list->currentIndex(); i >= 0) field = uint8_t(items[std::size_t(i)].Code);
 }
 
 // A heading row, then one row per player: race group, controller list, A.I. list.
@@ -70,12 +57,12 @@ TfrmPlayer::TfrmPlayer(TPageHost& host) : TVXPage(host, 2) {
         rgrace[k] =
             AddRadioGroup(QString("rgrace%1").arg(player),
                           QString("Player &%1 (%2) Race").arg(player).arg(kPlayerColours[k]),
-                          {"Human", "Orc", "Random"}, kRaceX, y, kRaceW, kRowPitch - 2, 3);
+                          Captions(Races()), kRaceX, y, kRaceW, kRowPitch - 2, 3);
         cboController[k] =
-            AddComboBox(QString("cboController%1").arg(player), Captions(kControllers),
+            AddComboBox(QString("cboController%1").arg(player), Captions(Controllers()),
                         kControllerX, y + 12, kControllerW, 24);
         cboAI[k] =
-            AddComboBox(QString("cboAI%1").arg(player), Captions(kAIs), kAIX, y + 12, kAIW, 24);
+            AddComboBox(QString("cboAI%1").arg(player), Captions(AIs()), kAIX, y + 12, kAIW, 24);
         // Nothing is selected until the page is filled, nor after a fill for a code that no
         // item has; the list then shows this text.
         cboController[k]->setPlaceholderText("None");
@@ -98,20 +85,21 @@ void TfrmPlayer::PlayerChange() {
 void TfrmPlayer::LoadPlayer() {
     const TMapSettings& s = Settings();
     for (std::size_t k = 0; k < kPlayers; ++k)
-        if (s.Race[k + 1] <= kRaceRandom) rgrace[k]->SetItemIndex(s.Race[k + 1]);
+        if (int i = ItemOf(Races(), s.Race[k + 1]); i >= 0) rgrace[k]->SetItemIndex(i);
     for (std::size_t k = 0; k < kPlayers; ++k)
-        ShowCode(cboController[k], kControllers, s.Controller[k + 1]);
-    for (std::size_t k = 0; k < kPlayers; ++k) ShowCode(cboAI[k], kAIs, s.AI[k + 1]);
+        ShowCode(cboController[k], Controllers(), s.Controller[k + 1]);
+    for (std::size_t k = 0; k < kPlayers; ++k) ShowCode(cboAI[k], AIs(), s.AI[k + 1]);
     SynchQuickStart();
 }
 
 void TfrmPlayer::SavePlayer() {
     TMapSettings& s = Settings();
     for (std::size_t k = 0; k < kPlayers; ++k)
-        if (int race = rgrace[k]->ItemIndex(); race >= 0) s.Race[k + 1] = uint8_t(race);
+        if (int i = rgrace[k]->ItemIndex(); i >= 0)
+            s.Race[k + 1] = uint8_t(Races()[std::size_t(i)].Code);
     for (std::size_t k = 0; k < kPlayers; ++k)
-        StoreCode(cboController[k], kControllers, s.Controller[k + 1]);
-    for (std::size_t k = 0; k < kPlayers; ++k) StoreCode(cboAI[k], kAIs, s.AI[k + 1]);
+        StoreCode(cboController[k], Controllers(), s.Controller[k + 1]);
+    for (std::size_t k = 0; k < kPlayers; ++k) StoreCode(cboAI[k], AIs(), s.AI[k + 1]);
 }
 
 void TfrmPlayer::SynchQuickStart() {
@@ -126,23 +114,23 @@ void TfrmPlayer::SynchQuickStart() {
 }
 
 void TfrmPlayer::SetAllToRandom() {
-    for (TRadioGroup* race : rgrace) race->SetItemIndex(kRaceRandom);
+    for (TRadioGroup* race : rgrace) race->SetItemIndex(ItemOf(Races(), kRaceRandom));
     // Read after the races, whose handlers may just have recounted it.
     const int humans = Settings().HumanControlled;
     for (int k = std::max(humans, 0) + 1; k <= kPlayers; ++k)
         cboController[std::size_t(k - 1)]->setCurrentIndex(
-            ItemOf(kControllers, ControllerRescueRandom));
-    for (QComboBox* ai : cboAI) ai->setCurrentIndex(ItemOf(kAIs, AIRandom));
+            ItemOf(Controllers(), ControllerRescueRandom));
+    for (QComboBox* ai : cboAI) ai->setCurrentIndex(ItemOf(AIs(), AIRandom));
 }
 
 void TfrmPlayer::SetPlain() {
-    const int human = ItemOf(kControllers, ControllerHuman);
-    const int computer = ItemOf(kControllers, ControllerComputer);
+    const int human = ItemOf(Controllers(), ControllerHuman);
+    const int computer = ItemOf(Controllers(), ControllerComputer);
     for (std::size_t k = 0; k < kPlayers; ++k)
-        rgrace[k]->SetItemIndex(k % 2 == 0 ? kRaceHuman : kRaceOrc);
+        rgrace[k]->SetItemIndex(ItemOf(Races(), k % 2 == 0 ? kRaceHuman : kRaceOrc));
     for (std::size_t k = 0; k < kPlayers; ++k)
         cboController[k]->setCurrentIndex(k % 2 == 0 ? human : computer);
-    for (QComboBox* ai : cboAI) ai->setCurrentIndex(ItemOf(kAIs, AILandAttack));
+    for (QComboBox* ai : cboAI) ai->setCurrentIndex(ItemOf(AIs(), AILandAttack));
 }
 
 void TfrmPlayer::SetNoneToRandom() { SetPlain(); }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <algorithm>
 
+#include "settings/FieldTable.h"
 #include "ui/SpinEdit.h"
 #include "ui/TrackBar.h"
 
@@ -10,9 +11,11 @@ namespace terrivox::ui {
 
 namespace {
 
-// The record keeps both counts as signed bytes: a larger count would read back negative. A count
-// typed past either end and stored before the box pulls it back is stored as the nearest end.
-constexpr int kMaxCount = 127;
+// The counts' range is the field table's, 0 to 127: the record keeps them as signed bytes, so a
+// larger count would read back negative. A count typed past either end and stored before the
+// box pulls it back is stored as the nearest end.
+int CountLow(const char* field) { return int(SettingsField(field).Low); }
+int CountHigh(const char* field) { return int(SettingsField(field).High); }
 constexpr int kAmountLow = 1, kAmountHigh = 255, kResetAmount = 100;
 // The counts in a column at the left, the amount bars to their right.
 constexpr int kCountX = 8, kBarX = 136, kBarW = 332, kEnd = 40;
@@ -23,9 +26,11 @@ constexpr int kGoldY = 8, kOilY = 88;
 TfrmResources::TfrmResources(TPageHost& host) : TVXPage(host, 3) {
     SetSizeable();
     // Controls in tab order.
-    speResGoldMine = AddSpinEdit("speResGoldMine", 0, kMaxCount, kCountX, kGoldY + 18, 80, 22);
+    speResGoldMine = AddSpinEdit("speResGoldMine", CountLow("ResGoldMine"),
+                                 CountHigh("ResGoldMine"), kCountX, kGoldY + 18, 80, 22);
     cbResRanGoldMine = AddCheckBox("cbResRanGoldMine", "Random", kCountX, kGoldY + 46, 100, 20);
-    speResOilPat = AddSpinEdit("speResOilPat", 0, kMaxCount, kCountX, kOilY + 18, 80, 22);
+    speResOilPat = AddSpinEdit("speResOilPat", CountLow("ResOilPat"), CountHigh("ResOilPat"),
+                               kCountX, kOilY + 18, 80, 22);
     cbResRanOilPat = AddCheckBox("cbResRanOilPat", "Random", kCountX, kOilY + 46, 100, 20);
     tbResGoldAmt = AddTrackBar("tbResGoldAmt", kAmountLow, kAmountHigh, kBarX + kEnd, kGoldY + 18,
                                kBarW - 2 * kEnd, 24);
@@ -73,9 +78,11 @@ void TfrmResources::LoadResources() {
 
 void TfrmResources::SaveResources() {
     TMapSettings& s = Settings();
-    s.ResGoldMine = int8_t(std::clamp(speResGoldMine->Value(), 0, kMaxCount));
+    s.ResGoldMine = int8_t(std::clamp(speResGoldMine->Value(), speResGoldMine->MinValue(),
+                                      speResGoldMine->MaxValue()));
     s.ResRanGoldMine = cbResRanGoldMine->isChecked() ? 1 : 0;
-    s.ResOilPat = int8_t(std::clamp(speResOilPat->Value(), 0, kMaxCount));
+    s.ResOilPat = int8_t(
+        std::clamp(speResOilPat->Value(), speResOilPat->MinValue(), speResOilPat->MaxValue()));
     s.ResRanOilPat = cbResRanOilPat->isChecked() ? 1 : 0;
     s.ResGoldAmt = tbResGoldAmt->value();
     s.RandomResGoldAmt = cbResGoldAmt->isChecked() ? 1 : 0;

@@ -128,7 +128,7 @@ TEST_F(WholeUse, SettingsFromSeveralPagesReachTheMapAndTheCommandLineMakesTheSam
     EXPECT_EQ(map.StartGold[1], 1000);
     const uint32_t udta = SectionData(map, "UDTA");
     EXPECT_EQ(HitPoints(bytes, udta, kFootman - 1), 99);
-    EXPECT_EQ(HitPoints(bytes, udta, kGrunt - 1), UnitType(kGrunt).HitPoints);
+    EXPECT_EQ(HitPoints(bytes, udta, kGrunt - 1), UnitType(kGrunt).Stats.HitPoints);
     EXPECT_EQ(UpgradeGold(bytes, SectionData(map, "UGRD"), kSwordStrength1), 777);
 
     const std::string cliMap = Folder / "command-line.pud";

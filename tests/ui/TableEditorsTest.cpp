@@ -207,8 +207,8 @@ TEST_F(Units, AFailedStoreKeepsTheStatisticsBeforeItAndNoRandomField) {
     EXPECT_EQ(p.Errors(), std::vector<QString>{"'lots' is not a valid integer value"});
     EXPECT_EQ(p.Record.UnitVisibleRange[kFootman], 9);
     EXPECT_EQ(p.Record.UnitHitPoints[kFootman], 99);
-    EXPECT_EQ(p.Record.UnitMagicPoints[kFootman], UnitType(kFootman).MagicPoints);
-    EXPECT_EQ(p.Record.UnitArmor[kFootman], UnitType(kFootman).Armor);
+    EXPECT_EQ(p.Record.UnitMagicPoints[kFootman], UnitType(kFootman).Stats.MagicPoints);
+    EXPECT_EQ(p.Record.UnitArmor[kFootman], UnitType(kFootman).Stats.Armor);
     EXPECT_EQ(p.Record.RandomUnitVisibleRange[kFootman], 1);
     UserTypes(Box("MagicPoints"), "3");
     EXPECT_TRUE(p.page->Store());
@@ -232,8 +232,8 @@ TEST_F(Units, BulkOperationsReachEveryUnit) {
     for (int u = 1; u <= kUnitTypes; ++u) p.Record.UnitHitPoints[u] = 1;
     p.page->ResetDefaults();
     for (int u = 1; u <= kUnitTypes; ++u)
-        EXPECT_EQ(p.Record.UnitHitPoints[u], UnitType(u).HitPoints);
-    EXPECT_EQ(Box("HitPoints")->text(), QString::number(UnitType(kOrcCannonTower).HitPoints));
+        EXPECT_EQ(p.Record.UnitHitPoints[u], UnitType(u).Stats.HitPoints);
+    EXPECT_EQ(Box("HitPoints")->text(), QString::number(UnitType(kOrcCannonTower).Stats.HitPoints));
 }
 
 }  // namespace
