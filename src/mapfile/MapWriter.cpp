@@ -51,9 +51,7 @@ std::string MapSavePath(const std::string& chosen) {
 }
 
 void SaveMapFile(std::span<const uint8_t> bytes, const std::string& path) {
-    TSaveFile file(path);
-    file.Write(bytes.data(), bytes.size());
-    file.Commit();
+    SaveBytes(path, bytes.data(), bytes.size());
 }
 
 }  // namespace terrivox

@@ -38,9 +38,7 @@ std::vector<uint8_t> EncodePng(const TRgbaImage& image) {
 
 void WritePng(const TRgbaImage& image, const std::string& path) {
     const std::vector<uint8_t> bytes = EncodePng(image);
-    TSaveFile file(path);
-    file.Write(bytes.data(), bytes.size());
-    file.Commit();
+    SaveBytes(path, bytes.data(), bytes.size());
 }
 
 }  // namespace terrivox

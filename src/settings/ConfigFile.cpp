@@ -43,9 +43,7 @@ void ReadConfigFile(TMapSettings& settings, const std::string& path) {
 }
 
 void WriteConfigFile(const TMapSettings& settings, const std::string& path) {
-    TSaveFile file(path);
-    file.Write(&settings, kSettingsImageSize);
-    file.Commit();
+    SaveBytes(path, &settings, kSettingsImageSize);
 }
 
 std::string ProgramFolder() {

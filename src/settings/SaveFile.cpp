@@ -73,6 +73,12 @@ void TSaveFile::Write(const void* bytes, std::size_t count) {
     }
 }
 
+void SaveBytes(const std::string& target, const void* bytes, std::size_t count) {
+    TSaveFile file(target);
+    file.Write(bytes, count);
+    file.Commit();
+}
+
 void TSaveFile::Commit() {
     if (::fsync(fd_) != 0) Fail(errno, target_);
     const int fd = fd_;

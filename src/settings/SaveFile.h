@@ -31,4 +31,7 @@ private:
     int fd_ = -1;
 };
 
+// The whole of a file in one call: `count` bytes to `target` through a TSaveFile.
+void SaveBytes(const std::string& target, const void* bytes, std::size_t count);
+
 }  // namespace terrivox

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/RowName.h"
 #include "common/ScratchFolder.h"
 #include "common/ScriptedDriver.h"
 #include "settings/ConfigFile.h"
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return s;
                                   },
                                   12}),
-    [](const testing::TestParamInfo<TInMemoryCase>& info) { return std::string(info.param.name); });
+    testkit::RowName);
 
 TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
     ScratchFolder dir;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BrushRun.h"
+#include "common/RowName.h"
 #include "generation/Decorate.h"
 #include "mapfile/TileKind.h"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TChanceCase{"AllOfTheLand", 100, 0x50, 1024, 1024},
                     TChanceCase{"SomeOfTheCoast", 7, 0x30, 20, 150},
                     TChanceCase{"SomeOfTheLand", 7, 0x50, 20, 150}),
-    [](const testing::TestParamInfo<TChanceCase>& info) { return std::string(info.param.name); });
+    testkit::RowName);
 
 TEST(Decorate, FullChanceReachesEveryDecoratedImage) {
     TBrushRun t(32, 2);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/RowName.h"
 #include "PipelineFixture.h"
 #include "generation/CheckRecord.h"
 #include "mapfile/MapWriter.h"
@@ -94,12 +95,6 @@ std::vector<std::string> WithoutPlacementCaptions(const std::vector<std::string>
     return out;
 }
 
-// The name of a parameterised row, for the test's own name.
-template <typename TCase>
-std::string RowName(const testing::TestParamInfo<TCase>& info) {
-    return info.param.name;
-}
-
 struct TLayoutCase {
     const char* name;
     int landWater;
@@ -138,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains",
                      "C:Buildable Land"}},
         TLayoutCase{"PlayerIslands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}}),
-    RowName<TLayoutCase>);
+    testkit::RowName);
 
 TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre) {
     for (uint32_t seed : {1u, 2u, 3u}) {
@@ -356,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore},
                                 TRoadEnd::Written,
                                 2}),
-    RowName<TAnswerCase>);
+    testkit::RowName);
 
 // A Retry starts the next attempt on the record exactly as placement left it: nothing is drawn
 // again and nothing is put back. Without mines every placed start gets a gold bonus, so a player

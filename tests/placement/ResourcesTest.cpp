@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementFixture.h"
+#include "common/RowName.h"
 #include "placement/GoldMines.h"
 #include "placement/OilPatches.h"
 
@@ -45,27 +46,35 @@ TEST_F(Resources, AMineThatMissesItsSpotFindsTheOnlyLandByTheLaterSearches) {
     }
 }
 
-TEST_F(Resources, TheScansReachTheLastBlockOfTheMapAndTheFirst) {
-    // The random spot and rectangle stop at row and column W - 3; the forward scan goes on to
-    // W - 2 and the backward scan down to 1.
-    struct Case {
-        int w, row, col;
-    };
-    const Case cases[] = {{32, 30, 30}, {128, 126, 126}, {32, 1, 1}, {64, 1, 1}, {64, 62, 62}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "W " << c.w << " at " << c.row << "," << c.col);
-        SetUp();
-        settings.MapSize = c.w;
-        Fill(kOpenWater);
-        FillRect(c.row, c.col, c.row + 2, c.col + 2, kBuildableLand);
-        settings.ResGoldMine = 2;
-        PlaceGoldMines(*run);
-        const auto mines = RecordsOfType(kTypeGoldMine);
-        ASSERT_EQ(mines.size(), 1u);
-        EXPECT_EQ(mines[0].row, c.row);
-        EXPECT_EQ(mines[0].col, c.col);
-    }
+struct TBlockCase {
+    const char* name;
+    int w, row, col;
+};
+
+class LastAndFirstBlock : public PlacementTest, public testing::WithParamInterface<TBlockCase> {};
+
+// The random spot and rectangle stop at row and column W - 3; the forward scan goes on to
+// W - 2 and the backward scan down to 1.
+TEST_P(LastAndFirstBlock, IsReachedByTheMineScans) {
+    const TBlockCase& c = GetParam();
+    settings.MapSize = c.w;
+    Fill(kOpenWater);
+    FillRect(c.row, c.col, c.row + 2, c.col + 2, kBuildableLand);
+    settings.ResGoldMine = 2;
+    PlaceGoldMines(*run);
+    const auto mines = RecordsOfType(kTypeGoldMine);
+    ASSERT_EQ(mines.size(), 1u);
+    EXPECT_EQ(mines[0].row, c.row);
+    EXPECT_EQ(mines[0].col, c.col);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scans, LastAndFirstBlock,
+                         testing::Values(TBlockCase{"Last32", 32, 30, 30},
+                                         TBlockCase{"Last128", 128, 126, 126},
+                                         TBlockCase{"First32", 32, 1, 1},
+                                         TBlockCase{"First64", 64, 1, 1},
+                                         TBlockCase{"Last64", 64, 62, 62}),
+                         RowName);
 
 TEST_F(Resources, ASignedCountOf128OrMoreMeansNoMinesAndNoPatches) {
     Fill(kBuildableLand);
@@ -95,28 +104,32 @@ TEST_F(Resources, OilPatchesLieOnEvenRowsAndColumnsWithOpenWaterAround) {
     }
 }
 
-TEST_F(Resources, AnOilPatchTakesItsFirstOpenWaterSpotRaisedToEvenAndStopsThereEvenWhenTaken) {
-    for (const bool taken : {false, true}) {
-        SCOPED_TRACE(taken);
-        SetUp();
-        if (taken) run->MarkMap.fill(kTypeGoldMine);
-        settings.ResOilPat = 1;
-        TRandom expect = random;
-        int r = expect.RandInt(32 - 5) + 1;
-        int q = expect.RandInt(32 - 5) + 1;
-        r += r % 2;
-        q += q % 2;
-        const uint64_t before = random.Draws();
-        PlaceOilPatches(*run);
-        EXPECT_EQ(random.Draws() - before, 2u);  // one try, accepted or not
-        const auto patches = RecordsOfType(kTypeOilPatch);
-        ASSERT_EQ(patches.size(), taken ? 0u : 1u);
-        if (!taken) {
-            EXPECT_EQ(patches[0].row, r);
-            EXPECT_EQ(patches[0].col, q);
-        }
+class FirstOilSpot : public PlacementTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstOilSpot, IsRaisedToEvenAndTheOnlyTryEvenWhenTaken) {
+    const bool taken = GetParam();
+    if (taken) run->MarkMap.fill(kTypeGoldMine);
+    settings.ResOilPat = 1;
+    TRandom expect = random;
+    int r = expect.RandInt(32 - 5) + 1;
+    int q = expect.RandInt(32 - 5) + 1;
+    r += r % 2;
+    q += q % 2;
+    const uint64_t before = random.Draws();
+    PlaceOilPatches(*run);
+    EXPECT_EQ(random.Draws() - before, 2u);  // one try, accepted or not
+    const auto patches = RecordsOfType(kTypeOilPatch);
+    ASSERT_EQ(patches.size(), taken ? 0u : 1u);
+    if (!taken) {
+        EXPECT_EQ(patches[0].row, r);
+        EXPECT_EQ(patches[0].col, q);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenWater, FirstOilSpot, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Taken" : "Free");
+                         });
 
 TEST_F(Resources, ReversePhysicsPutsGoldOnOpenWaterAndOilOnBuildableLand) {
     for (const bool reverse : {false, true}) {

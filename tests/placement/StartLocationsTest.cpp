@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementFixture.h"
+#include "common/RowName.h"
 #include "placement/PlaceUnits.h"
 #include "placement/StartLocations.h"
 
@@ -59,41 +60,54 @@ TEST_F(StartLocations, TheRandomMethodStartsUpLeftOfARandomBuildableCellAndPaysT
     EXPECT_EQ(random.Seed(), expect.Seed());
 }
 
-TEST_F(StartLocations, TheGoldBonusIsCappedAt65000AndSkippedFromSixHundredThousand) {
-    struct Case {
-        int32_t gold, lowest, highest;
-        bool bonusDrawn;
-    };
-    const Case cases[] = {{0, 1000, 5999, true},         {62000, 63000, 65000, true}, {64500, 65000, 65000, true},
-                          {599999, 65000, 65000, true},  {600000, 65000, 65000, false},
-                          {700000, 65000, 65000, false}, {-10000, -9000, -4001, true}};
-    for (const Case& c : cases) {
-        Fill(kBuildableLand);
-        run->MarkMap.fill(0);
-        settings.UnitListLength = 0;
-        SetPlayers(1);
-        settings.StartGold[1] = c.gold;
-        const uint64_t before = random.Draws();
-        ASSERT_TRUE(PlaceStartsAtRandom(*run));
-        EXPECT_GE(settings.StartGold[1], c.lowest) << c.gold;
-        EXPECT_LE(settings.StartGold[1], c.highest) << c.gold;
-        // The spot on all-land terrain takes one try (two draws); the bonus draws one more.
-        EXPECT_EQ(random.Draws() - before, c.bonusDrawn ? 3u : 2u) << c.gold;
-    }
+struct TGoldCase {
+    const char* name;
+    int32_t gold, lowest, highest;
+    bool bonusDrawn;
+};
+
+class GoldBonus : public PlacementTest, public testing::WithParamInterface<TGoldCase> {};
+
+TEST_P(GoldBonus, IsCappedAt65000AndSkippedFromSixHundredThousand) {
+    const TGoldCase& c = GetParam();
+    Fill(kBuildableLand);
+    SetPlayers(1);
+    settings.StartGold[1] = c.gold;
+    const uint64_t before = random.Draws();
+    ASSERT_TRUE(PlaceStartsAtRandom(*run));
+    EXPECT_GE(settings.StartGold[1], c.lowest);
+    EXPECT_LE(settings.StartGold[1], c.highest);
+    // The spot on all-land terrain takes one try (two draws); the bonus draws one more.
+    EXPECT_EQ(random.Draws() - before, c.bonusDrawn ? 3u : 2u);
 }
 
-TEST_F(StartLocations, AStartThatCanWalkToAMineGetsNoBonusButIsStillCapped) {
-    for (const int32_t gold : {3000, 70000}) {
-        Fill(kBuildableLand);
-        run->MarkMap.fill(0);
-        settings.UnitListLength = 0;
-        ASSERT_TRUE(AddUnit(*run, 14, 14, kOwnerNeutral, kTypeGoldMine, 3));
-        SetPlayers(1);
-        settings.StartGold[1] = gold;
-        ASSERT_TRUE(PlaceStartsAtRandom(*run));
-        EXPECT_EQ(settings.StartGold[1], std::min(gold, 65000));
-    }
+INSTANTIATE_TEST_SUITE_P(
+    StartGold, GoldBonus,
+    testing::Values(TGoldCase{"None", 0, 1000, 5999, true},
+                    TGoldCase{"BelowTheCap", 62000, 63000, 65000, true},
+                    TGoldCase{"JustBelowTheCap", 64500, 65000, 65000, true},
+                    TGoldCase{"JustBelowSixHundredThousand", 599999, 65000, 65000, true},
+                    TGoldCase{"SixHundredThousand", 600000, 65000, 65000, false},
+                    TGoldCase{"AboveSixHundredThousand", 700000, 65000, 65000, false},
+                    TGoldCase{"Negative", -10000, -9000, -4001, true}),
+    RowName);
+
+class WalkToAMine : public PlacementTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(WalkToAMine, GivesNoBonusButTheGoldIsStillCapped) {
+    const int32_t gold = GetParam();
+    Fill(kBuildableLand);
+    ASSERT_TRUE(AddUnit(*run, 14, 14, kOwnerNeutral, kTypeGoldMine, 3));
+    SetPlayers(1);
+    settings.StartGold[1] = gold;
+    ASSERT_TRUE(PlaceStartsAtRandom(*run));
+    EXPECT_EQ(settings.StartGold[1], std::min(gold, 65000));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartGold, WalkToAMine, testing::Values(3000, 70000),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return "Gold" + std::to_string(info.param);
+                         });
 
 TEST_F(StartLocations, AStartCutOffFromTheMinesByWaterGetsTheBonus) {
     FillRect(1, 1, 32, 12, 0x80);  // mountains with a mine in them, open water, then land
@@ -121,26 +135,30 @@ TEST_F(StartLocations, RandomTriesSkipTheEdgeRowsAndColumnsThenTheScanRunsColumn
     EXPECT_EQ(random.Draws(), 2u * 32 * 32 + 1);  // W × W tries, then the bonus (no mine at all)
 }
 
-TEST_F(StartLocations, UnderReversePhysicsTheRandomSpotIsStillBuildableLandAndTheStartGoesOnWater) {
-    for (const bool reverse : {false, true}) {
-        SCOPED_TRACE(reverse);
-        SetUp();
-        FillRect(9, 9, 11, 11, 0x500);
-        run->Tile(10, 10) = kBuildableLand;  // the only buildable cell, amid open water
-        settings.ReverseLandAndWaterProperties = reverse;
-        SetPlayers(1);
-        ASSERT_TRUE(PlaceStartsAtRandom(*run));
-        const TStartLocation at = run->StartLocations[1];
-        if (reverse) {
-            // Searched from (10, 10) with the water test: the first candidate off the island.
-            EXPECT_EQ(at.row, 12);
-            EXPECT_EQ(at.col, 9);
-        } else {
-            EXPECT_EQ(at.row, 9);
-            EXPECT_EQ(at.col, 9);
-        }
+class RandomSpot : public PlacementTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RandomSpot, IsBuildableLandAndUnderReversePhysicsTheStartGoesOnWater) {
+    const bool reverse = GetParam();
+    FillRect(9, 9, 11, 11, 0x500);
+    run->Tile(10, 10) = kBuildableLand;  // the only buildable cell, amid open water
+    settings.ReverseLandAndWaterProperties = reverse;
+    SetPlayers(1);
+    ASSERT_TRUE(PlaceStartsAtRandom(*run));
+    const TStartLocation at = run->StartLocations[1];
+    if (reverse) {
+        // Searched from (10, 10) with the water test: the first candidate off the island.
+        EXPECT_EQ(at.row, 12);
+        EXPECT_EQ(at.col, 9);
+    } else {
+        EXPECT_EQ(at.row, 9);
+        EXPECT_EQ(at.col, 9);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, RandomSpot, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Reversed" : "Normal");
+                         });
 
 TEST_F(StartLocations, TheMineMethodScansFromARandomRowWrapsAroundAndSkipsClaimedMines) {
     // Mine A covers rows 5..7, mine B rows 20..22. Player 1 takes the first mine cell at or

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlacementFixture.h"
+#include "common/RowName.h"
 #include "placement/StartLocations.h"
 #include "placement/StartupUnits.h"
 
@@ -36,27 +37,35 @@ TEST_F(StartupUnits, TheLandTableHoldsTwentySevenUnitsAndTheIslandTableTwentySix
     EXPECT_EQ(Expected(LandStartupUnits(), 2, false), level2);
 }
 
-TEST_F(StartupUnits, ALevelTenPlayerReceivesEveryLandUnitAndALevelOnePlayerOnlyItsHall) {
-    struct Case {
-        int level, race;
-        size_t count;
-    };
-    const Case cases[] = {{10, 0, 27}, {10, 1, 27}, {1, 0, 1}, {1, 1, 1}, {4, 0, 11}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " race " << c.race);
-        settings.MapSize = 64;
-        Fill(kBuildableLand);
-        run->MarkMap.fill(0);
-        settings.UnitListLength = 0;
-        SetPlayers(1, c.level, c.race);
-        StartAt(1, 32, 32);
-        ASSERT_TRUE(PlaceStartupUnits(*run));
-        const auto types = TypesOf(0);
-        EXPECT_EQ(types.size(), c.count);
-        EXPECT_EQ(types, Expected(LandStartupUnits(), c.level, c.race == 1));
-        EXPECT_EQ(types.front(), c.race ? 75 : 74);
-    }
+struct TLevelCase {
+    const char* name;
+    int level, race;
+    size_t count;
+};
+
+class StartupLevel : public StartupUnits, public testing::WithParamInterface<TLevelCase> {};
+
+TEST_P(StartupLevel, GivesTheLandUnitsUpToItAndAlwaysTheHallFirst) {
+    const TLevelCase& c = GetParam();
+    settings.MapSize = 64;
+    Fill(kBuildableLand);
+    SetPlayers(1, c.level, c.race);
+    StartAt(1, 32, 32);
+    ASSERT_TRUE(PlaceStartupUnits(*run));
+    const auto types = TypesOf(0);
+    EXPECT_EQ(types.size(), c.count);
+    EXPECT_EQ(types, Expected(LandStartupUnits(), c.level, c.race == 1));
+    EXPECT_EQ(types.front(), c.race ? 75 : 74);
 }
+
+// Level 10 receives every land unit, level 1 only its hall.
+INSTANTIATE_TEST_SUITE_P(Levels, StartupLevel,
+                         testing::Values(TLevelCase{"TenHuman", 10, 0, 27},
+                                         TLevelCase{"TenOrc", 10, 1, 27},
+                                         TLevelCase{"OneHuman", 1, 0, 1},
+                                         TLevelCase{"OneOrc", 1, 1, 1},
+                                         TLevelCase{"FourHuman", 4, 0, 11}),
+                         RowName);
 
 TEST_F(StartupUnits, UnitsArePlacedLevelFirstAcrossPlayers) {
     settings.MapSize = 64;
