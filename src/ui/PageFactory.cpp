@@ -3,7 +3,15 @@
 
 #include "ui/PageKinds.h"
 
+#include "ui/VX32Difficulty.h"
+#include "ui/VX32Land.h"
+#include "ui/VX32Player.h"
 #include "ui/VX32QuickStart.h"
+#include "ui/VX32Random.h"
+#include "ui/VX32Resources.h"
+#include "ui/VX32StartRes.h"
+#include "ui/VX32Units.h"
+#include "ui/VX32UpgradeCosts.h"
 
 namespace terrivox::ui {
 
@@ -16,18 +24,18 @@ TVXPage* Make(TPageHost& host) {
 
 using TMake = TVXPage* (*)(TPageHost&);
 
-// Indexed by kind; nullptr where a page is still to come.
+// Indexed by kind.
 const TMake kMakers[kPageKinds + 1] = {
     nullptr,
-    Make<TfrmQuick>,  // 1 VX32QuickStart
-    nullptr,          // 2 TfrmPlayer, VX32Player
-    nullptr,          // 3 TfrmResources, VX32Resources
-    nullptr,          // 4 TfrmUpgrades, VX32UpgradeCosts
-    nullptr,          // 5 TfrmStartRes, VX32StartRes
-    nullptr,          // 6 TfrmDifficulty, VX32Difficulty
-    nullptr,          // 7 TfrmUnits, VX32Units
-    nullptr,          // 8 TfrmLand, VX32Land
-    nullptr,          // 9 TfrmRandom, VX32Random
+    Make<TfrmQuick>,       // 1 VX32QuickStart
+    Make<TfrmPlayer>,      // 2 VX32Player
+    Make<TfrmResources>,   // 3 VX32Resources
+    Make<TfrmUpgrades>,    // 4 VX32UpgradeCosts
+    Make<TfrmStartRes>,    // 5 VX32StartRes
+    Make<TfrmDifficulty>,  // 6 VX32Difficulty
+    Make<TfrmUnits>,       // 7 VX32Units
+    Make<TfrmLand>,        // 8 VX32Land
+    Make<TfrmRandom>,      // 9 VX32Random
 };
 
 }  // namespace

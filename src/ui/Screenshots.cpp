@@ -1,6 +1,7 @@
 // Grabs the desktop windows as PNG images, for the README and for looking at them: the main
-// window with the Quick Start page, the About window, the help window and the Map Preview
-// window after a map made from the example settings. Run under the offscreen platform by
+// window with the Quick Start page, the About window, the help window, the Map Preview window
+// after a map made from the example settings, and the main window with each of the other eight
+// pages open on those settings. Run under the offscreen platform by
 // scripts/screenshots.sh:
 //   terrivox32_screenshots OUTPUT_FOLDER CONFIG.vxp
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "ui/HelpWindow.h"
 #include "ui/MapPreview.h"
+#include "ui/PageKinds.h"
 #include "ui/ScriptedPlatform.h"
 #include "ui/Terrivox32Main.h"
 
@@ -71,5 +73,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     ok &= Save(*main.MapPreview(), out, "map-preview.png");
+    main.MapPreview()->close();
+
+    // The pages as a user opens them with the buttons, after the map so they cannot change it.
+    // Named after their buttons: "btStartRes" gives page-startres.png.
+    for (const TPageKind& page : kPageKindTable) {
+        if (page.Kind == 1) continue;
+        main.OpenPage(page.Kind);
+        const QString file = "page-" + QString(page.ButtonName).mid(2).toLower() + ".png";
+        ok &= Save(main, out, qPrintable(file));
+    }
     return ok ? 0 : 1;
 }
