@@ -1,22 +1,29 @@
 // Reachability is worked out here from the tiles alone (a map read from a file has no run):
 // a flood over land cells, eight-connected, from each start location. Units do not block it;
 // mines stand on land, and a mine counts as reachable when the flood touches its footprint or
-// the ring of cells around it.
+// the ring of cells around it. A town-hall site counts as reachable when the flood reaches it:
+// a site is all buildable land, so reaching one of its cells reaches them all.
 #include "report/Balance.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <stdexcept>
+#include <tuple>
 
 #include "mapfile/GameUnits.h"
 #include "report/JsonWriter.h"
 #include "settings/TextFormat.h"
 #include "preview/TileTerrain.h"
+#include "report/TownHallSites.h"
 
 namespace terrivox {
 
 namespace {
+
+// The "OWNR" byte of a slot nobody plays.
+constexpr uint8_t kOwnerNone = 3;
 
 struct TMine {
     int X, Y, Size;
@@ -58,8 +65,8 @@ bool TouchesReach(const TMapModel& map, const std::vector<uint8_t>& seen, const 
 }
 
 TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
-                             const std::vector<TMine>& mines,
-                             const std::vector<TMapUnit>& starts) {
+                             const std::vector<TMine>& mines, const std::vector<TMapUnit>& starts,
+                             const std::vector<uint8_t>& sites) {
     TPlayerBalance p;
     p.Player = start.Owner + 1;
     p.X = start.X;
@@ -97,7 +104,13 @@ TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
     for (const TMapUnit& other : starts) {
         if (other.Owner == start.Owner) continue;
         if (seen[std::size_t(other.Y) * map.Width + other.X]) p.ReachablePlayers.push_back(other.Owner + 1);
+        const int d = std::max(std::abs(other.X - start.X), std::abs(other.Y - start.Y));
+        if (p.NearestStartDistance < 0 || d < p.NearestStartDistance) p.NearestStartDistance = d;
     }
+    for (const TMapUnit& u : map.Units)
+        if (u.Owner == start.Owner && IsTownHall(u.Type)) p.TownHall = true;
+    for (std::size_t i = 0; i < sites.size() && !p.TownHallSite; ++i)
+        if (sites[i] && seen[i]) p.TownHallSite = true;
     return p;
 }
 
@@ -142,9 +155,35 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
     return "Unfair: " + figures;
 }
 
+TBalanceScore Score(const TBalanceReport& r) {
+    TBalanceScore score;
+    score.AllPlaced = r.PlayersPlaced >= r.PlayersPresent;
+    score.AllMinesReachable = std::all_of(r.Players.begin(), r.Players.end(),
+                                          [](const TPlayerBalance& p) { return p.NearestMineReachable; });
+    score.AllTownHalls = std::all_of(r.Players.begin(), r.Players.end(),
+                                     [](const TPlayerBalance& p) { return p.TownHall || p.TownHallSite; });
+    // Starts a quarter of the map apart are far enough; farther is not fairer.
+    const int cap = r.StartDistanceCap;
+    score.StartDistance = r.SmallestStartDistance < 0 ? cap : std::min(r.SmallestStartDistance, cap);
+    score.MineDistanceSpread = std::max(0, r.MineDistanceSpread);
+    score.BuildablePercent = BuildablePercent(r);
+    return score;
+}
+
+auto ScoreKey(const TBalanceScore& s) {
+    return std::tuple(s.AllPlaced, s.AllMinesReachable, s.AllTownHalls, s.StartDistance,
+                      -s.MineDistanceSpread, s.BuildablePercent);
+}
+
 }  // namespace
 
-TBalanceReport BalanceReport(const TMapModel& map) {
+bool operator==(const TBalanceScore& a, const TBalanceScore& b) { return ScoreKey(a) == ScoreKey(b); }
+
+bool FairerThan(const TBalanceScore& a, const TBalanceScore& b) { return ScoreKey(a) > ScoreKey(b); }
+
+std::string VerdictWord(const std::string& verdict) { return verdict.substr(0, verdict.find(':')); }
+
+TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPresent) {
     if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
         throw std::invalid_argument("the map's tiles do not match its dimensions");
     }
@@ -161,7 +200,18 @@ TBalanceReport BalanceReport(const TMapModel& map) {
     }
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
-    for (const TMapUnit& s : starts) report.Players.push_back(MeasurePlayer(map, s, mines, starts));
+    const std::vector<uint8_t> sites = TownHallSites(map);
+    for (const TMapUnit& s : starts) report.Players.push_back(MeasurePlayer(map, s, mines, starts, sites));
+    report.PlayersPlaced = int(starts.size());
+    if (playersPresent) {
+        report.PlayersPresent = *playersPresent;
+    } else {
+        for (int slot = 0; slot < 8; ++slot) report.PlayersPresent += map.Owner[slot] != kOwnerNone;
+    }
+    for (const TPlayerBalance& p : report.Players)
+        if (p.NearestStartDistance >= 0 &&
+            (report.SmallestStartDistance < 0 || p.NearestStartDistance < report.SmallestStartDistance))
+            report.SmallestStartDistance = p.NearestStartDistance;
 
     int counts[6] = {};
     for (uint16_t t : map.Tiles) ++counts[static_cast<int>(GroundKind(t).Ground)];
@@ -189,6 +239,8 @@ TBalanceReport BalanceReport(const TMapModel& map) {
     }
     const bool blank = !map.Tiles.empty() && counts[int(TGround::Blank)] == int(map.Tiles.size());
     report.Verdict = Verdict(report, !mines.empty(), blank);
+    report.StartDistanceCap = map.Width / 4;
+    report.Score = Score(report);
     return report;
 }
 
@@ -211,6 +263,10 @@ std::string BalanceText(const TBalanceReport& r) {
                                         : "reaches player" +
                                               std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
                                               PlayerList(p.ReachablePlayers) + " over land";
+        s += p.TownHall        ? "; has a town hall"
+             : p.TownHallSite ? "; a town-hall site within reach"
+                              : "; no town-hall site within reach";
+        if (p.NearestStartDistance >= 0) s += "; nearest other start " + Cells(p.NearestStartDistance);
         s += "\n";
     }
     s += "Shares: water " + FixedDecimals(r.WaterShare, 1) + "%, land " +
@@ -219,6 +275,7 @@ std::string BalanceText(const TBalanceReport& r) {
     s += "Fairness: nearest-mine spread " +
          (r.MineDistanceSpread < 0 ? std::string("n/a") : Cells(r.MineDistanceSpread)) +
          ", buildable land ratio " + FixedDecimals(BuildablePercent(r) / 100.0, 2) + "\n";
+    s += "Score: " + ScoreText(r) + "\n";
     s += "Verdict: " + r.Verdict + "\n";
     return s;
 }
@@ -240,7 +297,11 @@ std::string BalanceJson(const TBalanceReport& r) {
         json.Key("lumber").Bool(p.LumberReachable);
         json.Key("reachablePlayers").BeginArray();
         for (int other : p.ReachablePlayers) json.Number(other);
-        json.EndArray().EndObject();
+        json.EndArray().Key("townHall").Bool(p.TownHall).Key("townHallSite").Bool(p.TownHallSite);
+        json.Key("nearestStart");
+        if (p.NearestStartDistance < 0) json.Null();
+        else json.Number(p.NearestStartDistance);
+        json.EndObject();
     }
     json.EndArray().Key("shares").BeginObject();
     json.Key("water").Fixed(r.WaterShare, 1).Key("land").Fixed(r.LandShare, 1);
@@ -248,8 +309,35 @@ std::string BalanceJson(const TBalanceReport& r) {
     json.EndObject().Key("mineDistanceSpread");
     if (r.MineDistanceSpread < 0) json.Null();
     else json.Number(r.MineDistanceSpread);
-    json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2);
-    json.Key("verdict").Text(r.Verdict).EndObject();
+    json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2).Key("smallestStartDistance");
+    if (r.SmallestStartDistance < 0) json.Null();
+    else json.Number(r.SmallestStartDistance);
+    json.Key("playersPresent").Number(r.PlayersPresent).Key("playersPlaced").Number(r.PlayersPlaced);
+    json.Key("verdict").Text(r.Verdict).Key("score").Raw(ScoreJson(r.Score)).EndObject();
+    return json.Json();
+}
+
+std::string ScoreText(const TBalanceReport& r) {
+    const TBalanceScore& sc = r.Score;
+    auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
+    const std::string starts = r.SmallestStartDistance < 0 ? std::string("n/a")
+                                                           : Cells(r.SmallestStartDistance) + " apart";
+    return std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent) +
+           " placed; mines reachable: " + yes(sc.AllMinesReachable) + "; town-hall room: " +
+           yes(sc.AllTownHalls) + "; starts " + starts + " (counted up to " +
+           std::to_string(r.StartDistanceCap) + "); mine spread " +
+           std::to_string(sc.MineDistanceSpread) + "; land ratio " +
+           FixedDecimals(sc.BuildablePercent / 100.0, 2);
+}
+
+std::string ScoreJson(const TBalanceScore& sc) {
+    TJsonWriter json;
+    json.BeginObject().Key("allPlayersPlaced").Bool(sc.AllPlaced);
+    json.Key("allMinesReachable").Bool(sc.AllMinesReachable);
+    json.Key("allTownHallSites").Bool(sc.AllTownHalls);
+    json.Key("startDistance").Number(sc.StartDistance);
+    json.Key("mineDistanceSpread").Number(sc.MineDistanceSpread);
+    json.Key("buildableRatio").Fixed(sc.BuildablePercent / 100.0, 2).EndObject();
     return json.Json();
 }
 
