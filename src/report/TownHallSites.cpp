@@ -23,11 +23,15 @@ bool IsTownHall(uint8_t type) {
 }
 
 std::vector<uint8_t> TownHallSites(const TMapModel& map) {
+    std::vector<uint8_t> buildable(map.Tiles.size());
+    for (std::size_t i = 0; i < buildable.size(); ++i) buildable[i] = GroundKind(map.Tiles[i]).Buildable;
+    return TownHallSites(map, buildable);
+}
+
+std::vector<uint8_t> TownHallSites(const TMapModel& map, const std::vector<uint8_t>& buildable) {
     const int w = map.Width, h = map.Height;
     std::vector<uint8_t> blocked(std::size_t(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (!GroundKind(map.Tile(x, y)).Buildable) blocked[std::size_t(y) * w + x] = 1;
+    for (std::size_t i = 0; i < blocked.size(); ++i) blocked[i] = !buildable[i];
     auto block = [&](int x0, int y0, int x1, int y1) {
         for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
             for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) blocked[std::size_t(y) * w + x] = 1;

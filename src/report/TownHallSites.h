@@ -15,6 +15,8 @@ constexpr int kTownHallMineGap = 3;
 
 // One byte per cell, row order: 1 where a town hall could stand with its upper-left corner.
 std::vector<uint8_t> TownHallSites(const TMapModel& map);
+// The same, given each cell's buildable flag (row order) by a caller that has them already.
+std::vector<uint8_t> TownHallSites(const TMapModel& map, const std::vector<uint8_t>& buildable);
 
 // Town Hall, Great Hall, Keep, Stronghold, Castle, Fortress.
 bool IsTownHall(uint8_t type);
