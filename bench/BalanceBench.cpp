@@ -30,7 +30,8 @@ TMapModel FourPlayerMap(int size) {
     TRandom random(1);
     TSilentObserver observer;
     TFixedAnswer ignore(TUnplacedAnswer::Ignore);
-    return GenerateMapRoad(s, random, {.ShowWarnings = true, .Compensate = true}, observer, ignore).Map;
+    return GenerateMapRoad(s, random, {.ShowWarnings = true, .Compensate = true}, observer, ignore)
+        .Map;
 }
 
 void BM_BalanceReport(benchmark::State& state) {

@@ -36,7 +36,8 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     std::string s;
     s.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const uint32_t n = uint32_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+        const uint32_t n = uint32_t(bytes[i]) << 16 |
+                           (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
                            (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
         s += digits[n >> 18 & 63];
         s += digits[n >> 12 & 63];
@@ -66,14 +67,17 @@ std::string Card(const TGalleryMap& m, int rank) {
     const TBalanceScore& sc = r.Score;
     const std::string word = VerdictWord(r.Verdict);
     std::string s = "<article class=\"map\" style=\"--made: " + std::to_string(m.Made) + "\">\n";
-    s += "<img alt=\"Preview of " + Html(m.File) + "\" src=\"data:image/png;base64," + Base64(m.Png) + "\">\n";
-    s += "<h2><span class=\"rank\">#" + std::to_string(rank) + "</span> <a href=\"" + Html(m.Href) + "\">" +
-         Html(m.File) + "</a></h2>\n";
-    s += "<p class=\"seed\">seed <b>" + std::to_string(m.Seed) + "</b> &middot; map " + std::to_string(m.Made) +
-         (m.Note.empty() ? "" : " &middot; " + Html(m.Note)) + "</p>\n";
-    s += "<p class=\"verdict " + VerdictClass(word) + "\" title=\"" + Html(r.Verdict) + "\">" + Html(word) + "</p>\n";
+    s += "<img alt=\"Preview of " + Html(m.File) + "\" src=\"data:image/png;base64," +
+         Base64(m.Png) + "\">\n";
+    s += "<h2><span class=\"rank\">#" + std::to_string(rank) + "</span> <a href=\"" + Html(m.Href) +
+         "\">" + Html(m.File) + "</a></h2>\n";
+    s += "<p class=\"seed\">seed <b>" + std::to_string(m.Seed) + "</b> &middot; map " +
+         std::to_string(m.Made) + (m.Note.empty() ? "" : " &middot; " + Html(m.Note)) + "</p>\n";
+    s += "<p class=\"verdict " + VerdictClass(word) + "\" title=\"" + Html(r.Verdict) + "\">" +
+         Html(word) + "</p>\n";
     s += "<table>";
-    s += Row("players placed", std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent));
+    s += Row("players placed",
+             std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent));
     s += Row("nearest mines reachable", YesNo(sc.AllMinesReachable));
     s += Row("town-hall room for all", YesNo(sc.AllTownHalls));
     s += Row("nearest two starts", r.SmallestStartDistance < 0
@@ -116,7 +120,8 @@ code { display: block; margin-top: 6px; font-size: 11px; background: #eee; paddi
 
 std::string ShellWord(const std::string& word) {
     const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::string("-_./=:,+@%").find(c) != std::string::npos;
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string("-_./=:,+@%").find(c) != std::string::npos;
     });
     if (plain) return word;
     std::string s = "'";
@@ -131,16 +136,22 @@ std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string&
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return FairerThan(maps[a].Report.Score, maps[b].Report.Score);
     });
-    std::string s = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Html(title) +
-                    "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    std::string s =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+        Html(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
     s += "<h1>" + Html(title) + "</h1>\n<p>" + std::to_string(maps.size()) +
          (maps.size() == 1 ? " map" : " maps") +
-         ". The score ranks, in this order: every player placed; every nearest gold mine reachable over "
-         "land; room for a town hall for every player; the nearest two starts farther apart (up to a "
-         "quarter of the map's width); the nearest-mine distances closer together; the least buildable "
+         ". The score ranks, in this order: every player placed; every nearest gold mine reachable "
+         "over "
+         "land; room for a town hall for every player; the nearest two starts farther apart (up to "
+         "a "
+         "quarter of the map's width); the nearest-mine distances closer together; the least "
+         "buildable "
          "land nearer the most.</p>\n";
-    s += "<input type=\"radio\" name=\"order\" id=\"score\" checked><label for=\"score\">Fairest first</label>"
-         "<input type=\"radio\" name=\"order\" id=\"made\"><label for=\"made\">Order made</label>\n";
+    s +=
+        "<input type=\"radio\" name=\"order\" id=\"score\" checked><label for=\"score\">Fairest "
+        "first</label>"
+        "<input type=\"radio\" name=\"order\" id=\"made\"><label for=\"made\">Order made</label>\n";
     s += "<div class=\"maps\">\n";
     int rank = 0;
     for (std::size_t i : order) s += Card(maps[i], ++rank);
@@ -148,7 +159,8 @@ std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string&
     return s;
 }
 
-void WriteGallery(const std::string& dir, const std::vector<TGalleryMap>& maps, const std::string& title) {
+void WriteGallery(const std::string& dir, const std::vector<TGalleryMap>& maps,
+                  const std::string& title) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) throw FileError(FileErrorText(ec.value(), dir));

@@ -12,20 +12,21 @@
 namespace terrivox::cli {
 
 struct TGalleryMap {
-    int Made = 0;        // 1..N in the order made
-    std::string File;    // the map file as the command line named it
-    std::string Href;    // the same, relative to the gallery's folder
+    int Made = 0;      // 1..N in the order made
+    std::string File;  // the map file as the command line named it
+    std::string Href;  // the same, relative to the gallery's folder
     uint32_t Seed = 0;
     TBalanceReport Report;
-    std::string Note;    // "the fairest of 20", or empty
+    std::string Note;  // "the fairest of 20", or empty
     std::vector<uint8_t> Png;
-    std::string Command; // remakes this map alone
+    std::string Command;  // remakes this map alone
 };
 
 std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string& title);
 
 // Writes DIR/index.html, making DIR when it is missing. Throws FileError with the cause's text.
-void WriteGallery(const std::string& dir, const std::vector<TGalleryMap>& maps, const std::string& title);
+void WriteGallery(const std::string& dir, const std::vector<TGalleryMap>& maps,
+                  const std::string& title);
 
 // `word` as one shell word: as it stands when it holds nothing the shell reads, else quoted.
 std::string ShellWord(const std::string& word);

@@ -109,8 +109,8 @@ std::string CandidateLine(const TCandidate& c, int candidates) {
     std::string s = "Candidate " + std::to_string(c.Number) + " of " + std::to_string(candidates) +
                     ": seed " + std::to_string(c.Road.Seed) + "; ";
     if (!c.Road.Written())
-        return s + std::to_string(c.Road.PlayersPlaced) + " of " + std::to_string(c.Road.PlayersPresent) +
-               " placed; no map";
+        return s + std::to_string(c.Road.PlayersPlaced) + " of " +
+               std::to_string(c.Road.PlayersPresent) + " placed; no map";
     return s + ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
 }
 
@@ -122,7 +122,8 @@ TMadeMap MakeFairest(const TMapSettings& settings, TRandom& random, const TRunOp
         driver.EndProgressLine();
         if (!quiet) std::cout << CandidateLine(c, n) << "\n" << std::flush;
     };
-    TFairestResult fairest = FairestOfRoad(settings, random, runOptions, driver, driver, candidates, search);
+    TFairestResult fairest =
+        FairestOfRoad(settings, random, runOptions, driver, driver, candidates, search);
     TMadeMap made;
     made.Candidates = candidates;
     if (!fairest.Written()) {
@@ -137,8 +138,8 @@ TMadeMap MakeFairest(const TMapSettings& settings, TRandom& random, const TRunOp
     made.Report = chosen.Report;
     made.Candidate = chosen.Number;
     if (!quiet)
-        std::cout << "Chosen seed: " << chosen.Road.Seed << " (candidate " << chosen.Number << " of "
-                  << candidates << "; --seed " << chosen.Road.Seed << " remakes it)\n";
+        std::cout << "Chosen seed: " << chosen.Road.Seed << " (candidate " << chosen.Number
+                  << " of " << candidates << "; --seed " << chosen.Road.Seed << " remakes it)\n";
     return made;
 }
 
@@ -154,19 +155,22 @@ std::string RemakeCommand(const TGenerateArgs& args, const std::string& path, ui
     return s;
 }
 
-TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const std::string& path, int k) {
+TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const std::string& path,
+                         int k) {
     TGalleryMap g;
     g.Made = k;
     g.File = path;
     std::error_code ec;
-    const fs::path href = fs::relative(fs::absolute(path, ec), fs::absolute(args.GalleryDir, ec), ec);
+    const fs::path href =
+        fs::relative(fs::absolute(path, ec), fs::absolute(args.GalleryDir, ec), ec);
     g.Href = ec || href.empty() ? path : href.generic_string();
     g.Seed = made.Road.Seed;
     g.Report = made.Report;
     if (made.Candidates > 0)
         g.Note = "the fairest of " + std::to_string(made.Candidates) + " (candidate " +
                  std::to_string(made.Candidate) + ")";
-    const int scale = std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
+    const int scale =
+        std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
     g.Png = EncodePng(RenderMinimap(made.Road.Map, scale));
     g.Command = RemakeCommand(args, path, made.Road.Seed);
     return g;
@@ -182,8 +186,10 @@ void PrintSummary(const TGenerateArgs& args, const TMadeMap& made, const std::st
     if (args.Count > 1) std::cout << " (map " << k << " of " << args.Count << ")";
     std::cout << "\n";
     if (made.Candidates > 0)
-        std::cout << "  chosen:         candidate " << made.Candidate << " of " << made.Candidates << "\n";
-    std::cout << "  players placed: " << result.PlayersPlaced << " of " << result.PlayersPresent << "\n";
+        std::cout << "  chosen:         candidate " << made.Candidate << " of " << made.Candidates
+                  << "\n";
+    std::cout << "  players placed: " << result.PlayersPlaced << " of " << result.PlayersPresent
+              << "\n";
     if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
     if (!previewPath.empty()) std::cout << "  preview:        " << previewPath << "\n";
     std::cout << BalanceText(made.Report);
@@ -227,10 +233,12 @@ int RunGenerate(const TGenerateArgs& args) {
             if (args.FairestOf > 0) {
                 // A name that cannot be saved fails before the candidates, not after them.
                 { TSaveFile probe(path); }
-                made = MakeFairest(settings, random, runOptions, driver, args.FairestOf, args.Quiet);
+                made =
+                    MakeFairest(settings, random, runOptions, driver, args.FairestOf, args.Quiet);
             } else {
                 made.Road = GenerateMapRoad(settings, random, runOptions, driver, driver);
-                if (made.Road.Written()) made.Report = BalanceReport(made.Road.Map, made.Road.PlayersPresent);
+                if (made.Road.Written())
+                    made.Report = BalanceReport(made.Road.Map, made.Road.PlayersPresent);
             }
             if (made.Road.Written()) SaveMapFile(made.Road.Bytes, path);
         } catch (const std::exception& e) {
@@ -243,10 +251,13 @@ int RunGenerate(const TGenerateArgs& args) {
         if (!result.Written()) {
             std::cerr << "terrivox generate: no map written to " << path << ": ";
             if (made.Candidates > 0) std::cerr << "no candidate of " << made.Candidates << " had ";
-            std::cerr << result.PlayersPlaced << " of " << result.PlayersPresent << " players placed"
-                      << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)" : " (aborted)");
+            std::cerr << result.PlayersPlaced << " of " << result.PlayersPresent
+                      << " players placed"
+                      << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
+                                                                     : " (aborted)");
             if (made.Candidates == 0)
-                std::cerr << " after " << result.Attempts << (result.Attempts == 1 ? " attempt" : " attempts");
+                std::cerr << " after " << result.Attempts
+                          << (result.Attempts == 1 ? " attempt" : " attempts");
             std::cerr << "\n";
             status = 3;
             continue;
@@ -265,8 +276,10 @@ int RunGenerate(const TGenerateArgs& args) {
         }
         if (!args.GalleryDir.empty()) gallery.push_back(GalleryEntry(args, made, path, k));
         if (args.Quiet) {
-            // The batch's seed is the first map's; the others, and a chosen candidate, need their own.
-            if (args.Count > 1 || args.FairestOf > 0) std::cout << path << ": seed " << result.Seed << "\n";
+            // The batch's seed is the first map's; the others, and a chosen candidate, need their
+            // own.
+            if (args.Count > 1 || args.FairestOf > 0)
+                std::cout << path << ": seed " << result.Seed << "\n";
             continue;
         }
         PrintSummary(args, made, path, k, previewPath);

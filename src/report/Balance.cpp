@@ -12,10 +12,10 @@
 #include <tuple>
 
 #include "mapfile/GameUnits.h"
-#include "report/JsonWriter.h"
-#include "settings/TextFormat.h"
 #include "preview/TileTerrain.h"
+#include "report/JsonWriter.h"
 #include "report/TownHallSites.h"
+#include "settings/TextFormat.h"
 
 namespace terrivox {
 
@@ -45,8 +45,11 @@ TGroundKind CellGround(uint16_t tile) {
 // neighbours need no bounds checks.
 struct TLandIndex {
     explicit TLandIndex(const TMapModel& map)
-        : w(map.Width), pw(map.Width + 2), ground(map.Tiles.size()),
-          mass(std::size_t(map.Width + 2) * (map.Height + 2), 0), forestNear(mass.size(), 0) {
+        : w(map.Width),
+          pw(map.Width + 2),
+          ground(map.Tiles.size()),
+          mass(std::size_t(map.Width + 2) * (map.Height + 2), 0),
+          forestNear(mass.size(), 0) {
         const int offsets[8] = {-pw - 1, -pw, -pw + 1, -1, 1, pw - 1, pw, pw + 1};
         for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = CellGround(map.Tiles[i]);
         for (int y = 0; y < map.Height; ++y)
@@ -91,8 +94,12 @@ struct TLandIndex {
             }
     }
 
-    std::size_t Cell(int x, int y) const { return std::size_t(y) * std::size_t(w) + std::size_t(x); }
-    std::size_t P(int x, int y) const { return std::size_t(y + 1) * std::size_t(pw) + std::size_t(x + 1); }
+    std::size_t Cell(int x, int y) const {
+        return std::size_t(y) * std::size_t(w) + std::size_t(x);
+    }
+    std::size_t P(int x, int y) const {
+        return std::size_t(y + 1) * std::size_t(pw) + std::size_t(x + 1);
+    }
 
     // The masses walked to from a start: the one it stands on, or, off land, every one beside it.
     std::vector<int> MassesOf(int x, int y) const {
@@ -101,7 +108,8 @@ struct TLandIndex {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const int m = mass[P(x + dx, y + dy)];
-                if (m > 0 && std::find(found.begin(), found.end(), m) == found.end()) found.push_back(m);
+                if (m > 0 && std::find(found.begin(), found.end(), m) == found.end())
+                    found.push_back(m);
             }
         return found;
     }
@@ -223,13 +231,16 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
 TBalanceScore Score(const TBalanceReport& r) {
     TBalanceScore score;
     score.AllPlaced = r.PlayersPlaced >= r.PlayersPresent;
-    score.AllMinesReachable = std::all_of(r.Players.begin(), r.Players.end(),
-                                          [](const TPlayerBalance& p) { return p.NearestMineReachable; });
-    score.AllTownHalls = std::all_of(r.Players.begin(), r.Players.end(),
-                                     [](const TPlayerBalance& p) { return p.TownHall || p.TownHallSite; });
+    score.AllMinesReachable =
+        std::all_of(r.Players.begin(), r.Players.end(),
+                    [](const TPlayerBalance& p) { return p.NearestMineReachable; });
+    score.AllTownHalls =
+        std::all_of(r.Players.begin(), r.Players.end(),
+                    [](const TPlayerBalance& p) { return p.TownHall || p.TownHallSite; });
     // Starts a quarter of the map apart are far enough; farther is not fairer.
     const int cap = r.StartDistanceCap;
-    score.StartDistance = r.SmallestStartDistance < 0 ? cap : std::min(r.SmallestStartDistance, cap);
+    score.StartDistance =
+        r.SmallestStartDistance < 0 ? cap : std::min(r.SmallestStartDistance, cap);
     score.MineDistanceSpread = std::max(0, r.MineDistanceSpread);
     score.BuildablePercent = BuildablePercent(r);
     return score;
@@ -242,9 +253,13 @@ auto ScoreKey(const TBalanceScore& s) {
 
 }  // namespace
 
-bool operator==(const TBalanceScore& a, const TBalanceScore& b) { return ScoreKey(a) == ScoreKey(b); }
+bool operator==(const TBalanceScore& a, const TBalanceScore& b) {
+    return ScoreKey(a) == ScoreKey(b);
+}
 
-bool FairerThan(const TBalanceScore& a, const TBalanceScore& b) { return ScoreKey(a) > ScoreKey(b); }
+bool FairerThan(const TBalanceScore& a, const TBalanceScore& b) {
+    return ScoreKey(a) > ScoreKey(b);
+}
 
 std::string VerdictWord(const std::string& verdict) { return verdict.substr(0, verdict.find(':')); }
 
@@ -266,7 +281,8 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
     const TLandIndex land(map);
-    for (const TMapUnit& s : starts) report.Players.push_back(MeasurePlayer(map, s, mines, starts, land));
+    for (const TMapUnit& s : starts)
+        report.Players.push_back(MeasurePlayer(map, s, mines, starts, land));
     report.PlayersPlaced = int(starts.size());
     if (playersPresent) {
         report.PlayersPresent = *playersPresent;
@@ -274,8 +290,8 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
         for (int slot = 0; slot < 8; ++slot) report.PlayersPresent += map.Owner[slot] != kOwnerNone;
     }
     for (const TPlayerBalance& p : report.Players)
-        if (p.NearestStartDistance >= 0 &&
-            (report.SmallestStartDistance < 0 || p.NearestStartDistance < report.SmallestStartDistance))
+        if (p.NearestStartDistance >= 0 && (report.SmallestStartDistance < 0 ||
+                                            p.NearestStartDistance < report.SmallestStartDistance))
             report.SmallestStartDistance = p.NearestStartDistance;
 
     int counts[6] = {};
@@ -328,10 +344,11 @@ std::string BalanceText(const TBalanceReport& r) {
                                         : "reaches player" +
                                               std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
                                               PlayerList(p.ReachablePlayers) + " over land";
-        s += p.TownHall        ? "; has a town hall"
+        s += p.TownHall       ? "; has a town hall"
              : p.TownHallSite ? "; a town-hall site within reach"
                               : "; no town-hall site within reach";
-        if (p.NearestStartDistance >= 0) s += "; nearest other start " + Cells(p.NearestStartDistance);
+        if (p.NearestStartDistance >= 0)
+            s += "; nearest other start " + Cells(p.NearestStartDistance);
         s += "\n";
     }
     s += "Shares: water " + FixedDecimals(r.WaterShare, 1) + "%, land " +
@@ -364,8 +381,10 @@ std::string BalanceJson(const TBalanceReport& r) {
         for (int other : p.ReachablePlayers) json.Number(other);
         json.EndArray().Key("townHall").Bool(p.TownHall).Key("townHallSite").Bool(p.TownHallSite);
         json.Key("nearestStart");
-        if (p.NearestStartDistance < 0) json.Null();
-        else json.Number(p.NearestStartDistance);
+        if (p.NearestStartDistance < 0)
+            json.Null();
+        else
+            json.Number(p.NearestStartDistance);
         json.EndObject();
     }
     json.EndArray().Key("shares").BeginObject();
@@ -375,9 +394,14 @@ std::string BalanceJson(const TBalanceReport& r) {
     if (r.MineDistanceSpread < 0) json.Null();
     else json.Number(r.MineDistanceSpread);
     json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2).Key("smallestStartDistance");
-    if (r.SmallestStartDistance < 0) json.Null();
-    else json.Number(r.SmallestStartDistance);
-    json.Key("playersPresent").Number(r.PlayersPresent).Key("playersPlaced").Number(r.PlayersPlaced);
+    if (r.SmallestStartDistance < 0)
+        json.Null();
+    else
+        json.Number(r.SmallestStartDistance);
+    json.Key("playersPresent")
+        .Number(r.PlayersPresent)
+        .Key("playersPlaced")
+        .Number(r.PlayersPlaced);
     json.Key("verdict").Text(r.Verdict).Key("score").Raw(ScoreJson(r.Score)).EndObject();
     return json.Json();
 }
@@ -385,11 +409,12 @@ std::string BalanceJson(const TBalanceReport& r) {
 std::string ScoreText(const TBalanceReport& r) {
     const TBalanceScore& sc = r.Score;
     auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
-    const std::string starts = r.SmallestStartDistance < 0 ? std::string("n/a")
-                                                           : Cells(r.SmallestStartDistance) + " apart";
+    const std::string starts = r.SmallestStartDistance < 0
+                                   ? std::string("n/a")
+                                   : Cells(r.SmallestStartDistance) + " apart";
     return std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent) +
-           " placed; mines reachable: " + yes(sc.AllMinesReachable) + "; town-hall room: " +
-           yes(sc.AllTownHalls) + "; starts " + starts + " (counted up to " +
+           " placed; mines reachable: " + yes(sc.AllMinesReachable) +
+           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts " + starts + " (counted up to " +
            std::to_string(r.StartDistanceCap) + "); mine spread " +
            std::to_string(sc.MineDistanceSpread) + "; land ratio " +
            FixedDecimals(sc.BuildablePercent / 100.0, 2);

@@ -85,7 +85,8 @@ struct TBalanceReport {
 // `playersPresent` is the number of players the map was made for, when its maker knows it; a
 // map file does not say, so by default every player slot whose owner is not "None" counts.
 // Throws std::invalid_argument for a map whose tiles do not match its dimensions.
-TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPresent = std::nullopt);
+TBalanceReport BalanceReport(const TMapModel& map,
+                             std::optional<int> playersPresent = std::nullopt);
 
 std::string BalanceText(const TBalanceReport& report);
 std::string BalanceJson(const TBalanceReport& report);

@@ -93,8 +93,10 @@ std::string MapSummaryText(const TMapModel& map, std::optional<uint32_t> seed) {
 std::string MapSummaryJson(const TMapModel& map, std::optional<uint32_t> seed) {
     TJsonWriter json;
     json.BeginObject().Key("seed");
-    if (seed) json.Number(*seed);
-    else json.Null();
+    if (seed)
+        json.Number(*seed);
+    else
+        json.Null();
     json.Key("sections").BeginArray();
     for (const TMapSection& sec : map.Sections)
         json.BeginObject().Key("tag").Text(sec.Tag).Key("length").Number(sec.Length).EndObject();

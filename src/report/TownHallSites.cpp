@@ -13,18 +13,21 @@ namespace terrivox {
 
 bool IsTownHall(uint8_t type) {
     switch (type) {
-        case 74: case 75:  // Town Hall, Great Hall
-        case 88: case 89:  // Keep, Stronghold
-        case 90: case 91:  // Castle, Fortress
+        case 74:
+        case 75:  // Town Hall, Great Hall
+        case 88:
+        case 89:  // Keep, Stronghold
+        case 90:
+        case 91:  // Castle, Fortress
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
 std::vector<uint8_t> TownHallSites(const TMapModel& map) {
     std::vector<uint8_t> buildable(map.Tiles.size());
-    for (std::size_t i = 0; i < buildable.size(); ++i) buildable[i] = GroundKind(map.Tiles[i]).Buildable;
+    for (std::size_t i = 0; i < buildable.size(); ++i)
+        buildable[i] = GroundKind(map.Tiles[i]).Buildable;
     return TownHallSites(map, buildable);
 }
 
@@ -34,7 +37,8 @@ std::vector<uint8_t> TownHallSites(const TMapModel& map, const std::vector<uint8
     for (std::size_t i = 0; i < blocked.size(); ++i) blocked[i] = !buildable[i];
     auto block = [&](int x0, int y0, int x1, int y1) {
         for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
-            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) blocked[std::size_t(y) * w + x] = 1;
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
+                blocked[std::size_t(y) * w + x] = 1;
     };
     for (const TMapUnit& u : map.Units) {
         const int size = UnitFootprint(u.Type);
@@ -50,17 +54,17 @@ std::vector<uint8_t> TownHallSites(const TMapModel& map, const std::vector<uint8
     std::vector<int> sum(std::size_t(w + 1) * (h + 1), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            sum[std::size_t(y + 1) * (w + 1) + x + 1] = blocked[std::size_t(y) * w + x] +
-                                                        sum[std::size_t(y) * (w + 1) + x + 1] +
-                                                        sum[std::size_t(y + 1) * (w + 1) + x] -
-                                                        sum[std::size_t(y) * (w + 1) + x];
+            sum[std::size_t(y + 1) * (w + 1) + x + 1] =
+                blocked[std::size_t(y) * w + x] + sum[std::size_t(y) * (w + 1) + x + 1] +
+                sum[std::size_t(y + 1) * (w + 1) + x] - sum[std::size_t(y) * (w + 1) + x];
     auto at = [&](int x, int y) { return sum[std::size_t(y) * (w + 1) + x]; };
 
     std::vector<uint8_t> sites(std::size_t(w) * h, 0);
     const int n = kTownHallSize;
     for (int y = 0; y + n <= h; ++y)
         for (int x = 0; x + n <= w; ++x)
-            if (at(x + n, y + n) - at(x, y + n) - at(x + n, y) + at(x, y) == 0) sites[std::size_t(y) * w + x] = 1;
+            if (at(x + n, y + n) - at(x, y + n) - at(x + n, y) + at(x, y) == 0)
+                sites[std::size_t(y) * w + x] = 1;
     return sites;
 }
 

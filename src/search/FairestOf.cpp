@@ -8,15 +8,18 @@
 
 namespace terrivox {
 
-TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random, const TRunOptions& options,
-                             TRunObserver& observer, TUnplacedAnswerer& answerer, int candidates,
+TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
+                             const TRunOptions& options, TRunObserver& observer,
+                             TUnplacedAnswerer& answerer, int candidates,
                              const TFairestOptions& search) {
     if (candidates < 1 || candidates > kMaxCandidates)
-        throw std::invalid_argument("the number of candidates must be 1 to " + std::to_string(kMaxCandidates));
+        throw std::invalid_argument("the number of candidates must be 1 to " +
+                                    std::to_string(kMaxCandidates));
     TFairestResult result;
     result.Candidates.reserve(std::size_t(candidates));
     auto fairerThan = [&](const TCandidate& c, int other) {
-        return other < 0 || FairerThan(c.Report.Score, result.Candidates[std::size_t(other)].Report.Score);
+        return other < 0 ||
+               FairerThan(c.Report.Score, result.Candidates[std::size_t(other)].Report.Score);
     };
     for (int n = 1; n <= candidates; ++n) {
         if (search.CandidateStarting) search.CandidateStarting(n, candidates);

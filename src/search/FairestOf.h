@@ -45,8 +45,9 @@ struct TFairestOptions {
 // earlier); saving it is the front end's step, as after GenerateMapRoad. Throws
 // std::invalid_argument for a count outside 1..kMaxCandidates, and whatever a candidate's road
 // throws (a refused record ends the search at its first candidate).
-TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random, const TRunOptions& options,
-                             TRunObserver& observer, TUnplacedAnswerer& answerer, int candidates,
+TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
+                             const TRunOptions& options, TRunObserver& observer,
+                             TUnplacedAnswerer& answerer, int candidates,
                              const TFairestOptions& search = {});
 
 }  // namespace terrivox

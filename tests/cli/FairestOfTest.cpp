@@ -1,17 +1,17 @@
 // terrivox generate --fairest-of and --gallery, run as the user runs them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/FirstRunRecord.h"
 #include "common/ScratchFolder.h"
-#include "report/Balance.h"
 #include "mapfile/MapReader.h"
+#include "report/Balance.h"
 #include "settings/ConfigFile.h"
 
 namespace terrivox {
@@ -32,7 +32,8 @@ TRun Terrivox(const ScratchFolder& dir, const std::string& args) {
     const std::string cmd = "cd '" + dir.Path().string() + "' && TMPDIR='" + (dir / "tmp") + "' '" +
                             TERRIVOX_CLI + "' " + args + " >out.txt 2>err.txt </dev/null";
     const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "out.txt"), ReadBytes(dir / "err.txt")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "out.txt"),
+            ReadBytes(dir / "err.txt")};
 }
 
 void WriteFourPlayers(const ScratchFolder& dir, int buildableLand = 80) {
@@ -77,15 +78,19 @@ int Fairest(const std::vector<TBalanceScore>& scores, int first, int last) {
 TEST(FairestOf, ChoosesTheFairestOfTheMapsCountWouldMakeAndItsSeedRemakesIt) {
     ScratchFolder dir;
     WriteFourPlayers(dir);
-    TRun plain = Terrivox(dir, "generate --config c.vxp --seed 11 --count 20 --output c.pud --on-unplaced ignore");
+    TRun plain = Terrivox(
+        dir, "generate --config c.vxp --seed 11 --count 20 --output c.pud --on-unplaced ignore");
     ASSERT_EQ(plain.status, 0) << plain.err;
     const std::vector<std::string> seeds = After(plain.out, "  seed:");
     ASSERT_EQ(seeds.size(), 20u);
     std::vector<TBalanceScore> scores;
     for (int k = 1; k <= 20; ++k)
-        scores.push_back(BalanceReport(ReadMapFile(dir / ("c-" + std::to_string(k) + ".pud")), 4).Score);
+        scores.push_back(
+            BalanceReport(ReadMapFile(dir / ("c-" + std::to_string(k) + ".pud")), 4).Score);
 
-    TRun fair = Terrivox(dir, "generate --config c.vxp --seed 11 --fairest-of 20 --output f.pud --on-unplaced ignore");
+    TRun fair = Terrivox(
+        dir,
+        "generate --config c.vxp --seed 11 --fairest-of 20 --output f.pud --on-unplaced ignore");
     ASSERT_EQ(fair.status, 0) << fair.err;
     // One line per candidate, with the seeds --count printed, then the chosen one.
     std::vector<std::string> candidateSeeds;
@@ -94,8 +99,10 @@ TEST(FairestOf, ChoosesTheFairestOfTheMapsCountWouldMakeAndItsSeedRemakesIt) {
         if (line.rfind("Candidate ", 0) == 0) candidateSeeds.push_back(After(line, "seed")[0]);
     EXPECT_EQ(candidateSeeds, seeds);
     const int best = Fairest(scores, 0, 19);
-    ASSERT_EQ(After(fair.out, "Chosen seed:"), std::vector<std::string>{seeds[std::size_t(best)]}) << fair.out;
-    EXPECT_EQ(ReadBytes(dir / "f.pud"), ReadBytes(dir / ("c-" + std::to_string(best + 1) + ".pud")));
+    ASSERT_EQ(After(fair.out, "Chosen seed:"), std::vector<std::string>{seeds[std::size_t(best)]})
+        << fair.out;
+    EXPECT_EQ(ReadBytes(dir / "f.pud"),
+              ReadBytes(dir / ("c-" + std::to_string(best + 1) + ".pud")));
 
     TRun again = Terrivox(dir, "generate --config c.vxp --seed " + seeds[std::size_t(best)] +
                                    " --output again.pud --on-unplaced ignore --quiet");
@@ -103,11 +110,15 @@ TEST(FairestOf, ChoosesTheFairestOfTheMapsCountWouldMakeAndItsSeedRemakesIt) {
     EXPECT_EQ(ReadBytes(dir / "again.pud"), ReadBytes(dir / "f.pud"));
 
     // With --count, each map is the fairest of its own candidates, all in the one sequence.
-    TRun two = Terrivox(dir, "generate --config c.vxp --seed 11 --count 2 --fairest-of 10 --output t.pud "
-                             "--on-unplaced ignore --quiet --preview");
+    TRun two =
+        Terrivox(dir,
+                 "generate --config c.vxp --seed 11 --count 2 --fairest-of 10 --output t.pud "
+                 "--on-unplaced ignore --quiet --preview");
     ASSERT_EQ(two.status, 0) << two.err;
-    EXPECT_EQ(ReadBytes(dir / "t-1.pud"), ReadBytes(dir / ("c-" + std::to_string(Fairest(scores, 0, 9) + 1) + ".pud")));
-    EXPECT_EQ(ReadBytes(dir / "t-2.pud"), ReadBytes(dir / ("c-" + std::to_string(Fairest(scores, 10, 19) + 1) + ".pud")));
+    EXPECT_EQ(ReadBytes(dir / "t-1.pud"),
+              ReadBytes(dir / ("c-" + std::to_string(Fairest(scores, 0, 9) + 1) + ".pud")));
+    EXPECT_EQ(ReadBytes(dir / "t-2.pud"),
+              ReadBytes(dir / ("c-" + std::to_string(Fairest(scores, 10, 19) + 1) + ".pud")));
     EXPECT_TRUE(fs::exists(dir.Path() / "t-1.png"));
     // Only the chosen maps were written, and the candidates' scratch space is gone.
     EXPECT_FALSE(fs::exists(dir.Path() / "t.pud"));
@@ -135,13 +146,16 @@ TEST(FairestOf, BadInputEndsWithAClearMessageAndWritesNothing) {
     };
     for (const auto& c : cases) {
         const std::string args = c.args;
-        TRun r = Terrivox(dir, std::string("generate --seed 2 ") + (args.find("--output") == std::string::npos ? "--output x.pud " : "") + args);
+        TRun r = Terrivox(
+            dir, std::string("generate --seed 2 ") +
+                     (args.find("--output") == std::string::npos ? "--output x.pud " : "") + args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_FALSE(fs::exists(dir.Path() / "x.pud")) << c.args;
         EXPECT_TRUE(fs::is_empty(dir.Path() / "tmp")) << c.args;
     }
-    TRun ignored = Terrivox(dir, "generate --config c.vxp --seed 2 --output x.pud --fairest-of 3 --on-unplaced ignore");
+    TRun ignored = Terrivox(
+        dir, "generate --config c.vxp --seed 2 --output x.pud --fairest-of 3 --on-unplaced ignore");
     EXPECT_EQ(ignored.status, 0) << ignored.err;
     EXPECT_TRUE(fs::exists(dir.Path() / "x.pud"));
 }

@@ -241,31 +241,44 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
     const TBalanceReport r = BalanceReport(m, 2);
     EXPECT_EQ(BalanceText(r),
               "Balance:\n"
-              "  Player 1 at x 0, y 0: nearest gold mine 1 cell away (x 1, y 0), reachable over land; buildable land "
-              "reachable: 4 cells; lumber within reach; reaches player 3 over land; no town-hall site within reach; "
+              "  Player 1 at x 0, y 0: nearest gold mine 1 cell away (x 1, y 0), reachable over "
+              "land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 3 over land; no town-hall "
+              "site within reach; "
               "nearest other start 3 cells\n"
-              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over land; buildable land "
-              "reachable: 4 cells; lumber within reach; reaches player 1 over land; no town-hall site within reach; "
+              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over "
+              "land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 1 over land; no town-hall "
+              "site within reach; "
               "nearest other start 3 cells\n"
               "Shares: water 20.0%, land 40.0%, forest 40.0%, mountains 0.0%\n"
               "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
-              "Score: 2 of 2 placed; mines reachable: yes; town-hall room: no; starts 3 cells apart (counted up "
+              "Score: 2 of 2 placed; mines reachable: yes; town-hall room: no; starts 3 cells "
+              "apart (counted up "
               "to 1); mine spread 1; land ratio 1.00\n"
-              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
+              "reachable "
               "buildable land is 100% of the most.\n");
-    EXPECT_EQ(BalanceJson(r),
-              "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, \"x\": 1, "
-              "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": "
-              "[3], \"townHall\": false, \"townHallSite\": false, \"nearestStart\": 3}, {\"player\": 3, \"x\": 3, "
-              "\"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, \"reachable\": true}, "
-              "\"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1], \"townHall\": false, "
-              "\"townHallSite\": false, \"nearestStart\": 3}], "
-              "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
-              "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"smallestStartDistance\": 3, "
-              "\"playersPresent\": 2, \"playersPlaced\": 2, \"verdict\": \"Fair: the nearest-mine "
-              "distances differ by 1 cell at most, and the least reachable buildable land is 100% of the most.\", "
-              "\"score\": {\"allPlayersPlaced\": true, \"allMinesReachable\": true, \"allTownHallSites\": false, "
-              "\"startDistance\": 1, \"mineDistanceSpread\": 1, \"buildableRatio\": 1.00}}");
+    EXPECT_EQ(
+        BalanceJson(r),
+        "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, "
+        "\"x\": 1, "
+        "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, "
+        "\"reachablePlayers\": "
+        "[3], \"townHall\": false, \"townHallSite\": false, \"nearestStart\": 3}, {\"player\": 3, "
+        "\"x\": 3, "
+        "\"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, \"reachable\": true}, "
+        "\"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1], \"townHall\": "
+        "false, "
+        "\"townHallSite\": false, \"nearestStart\": 3}], "
+        "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
+        "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"smallestStartDistance\": 3, "
+        "\"playersPresent\": 2, \"playersPlaced\": 2, \"verdict\": \"Fair: the nearest-mine "
+        "distances differ by 1 cell at most, and the least reachable buildable land is 100% of the "
+        "most.\", "
+        "\"score\": {\"allPlayersPlaced\": true, \"allMinesReachable\": true, "
+        "\"allTownHallSites\": false, "
+        "\"startDistance\": 1, \"mineDistanceSpread\": 1, \"buildableRatio\": 1.00}}");
     TMapModel lonely = Drawn({"g~"});
     Start(lonely, 1, 0, 0);
     const std::string text = BalanceText(BalanceReport(lonely));
