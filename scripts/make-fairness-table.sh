@@ -33,7 +33,8 @@ def load(path):
 plain, fair = load(sys.argv[1]), load(sys.argv[2])
 def verdict(b):
     return b["verdict"].split(":")[0]
-order = ["Fair", "Somewhat uneven", "Unfair", "Even but poor", "Nothing to compare", "Nothing to judge"]
+order = ["Fair", "Somewhat uneven", "Unfair", "Every start cut off", "Even but poor",
+         "Nothing to compare", "Nothing to judge"]
 seen = {verdict(b) for b in plain + fair}
 rows = [v for v in order if v in seen] + sorted(seen - set(order))
 lines = ["| Verdict | 100 plain maps | 100 fairest of 20 |", "|---|---|---|"]

@@ -47,11 +47,13 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
     return s;
 }
 
-// "fair", "uneven" or "unfair": the colour of the verdict's badge.
+// The colour of the verdict's badge: "fair", "uneven", "unfair", or "none" when there was
+// nothing to judge.
 std::string VerdictClass(const std::string& word) {
     if (word == "Fair") return "fair";
-    if (word == "Unfair") return "unfair";
-    return "uneven";
+    if (word == "Somewhat uneven" || word == "Even but poor") return "uneven";
+    if (word.rfind("Nothing", 0) == 0) return "none";
+    return "unfair";
 }
 
 std::string Row(const std::string& name, const std::string& value) {
@@ -107,6 +109,7 @@ body > input { margin: 0 0 16px 0; }
 .verdict { display: inline-block; margin: 6px 0; padding: 1px 8px; border-radius: 10px;
            font-weight: bold; color: #fff; }
 .fair { background: #2e7d32; } .uneven { background: #b26a00; } .unfair { background: #b71c1c; }
+.none { background: #777; }
 .why { font-size: 12px; color: #555; margin: 4px 0; }
 table { border-collapse: collapse; width: 100%; font-size: 13px; }
 th { text-align: left; font-weight: normal; color: #555; padding: 1px 4px 1px 0; }
