@@ -5,9 +5,7 @@
 #   scripts/make-fairness-table.sh [path/to/terrivox]      (default: build/release/terrivox)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-default=build/release/terrivox
-[ -x "$default" ] || default=build/release/src/cli/terrivox
-tool=$(realpath "${1:-$default}")
+tool=$(realpath "${1:-build/release/terrivox}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -335,7 +335,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--fairest-of", args->FairestOf,
                     "Make N candidates in one random sequence and write only the fairest (with "
                     "--count, each map is the fairest of its own N)")
-        ->check(CLI::Range(1, kMaxCandidates));
+        ->check(WholeNumberIn(1, kMaxCandidates));
     sub->add_option("--gallery", args->GalleryDir,
                     "Also write DIR/index.html: every map's preview, seed, verdict and figures, "
                     "fairest first");
