@@ -3,6 +3,7 @@
 #
 #   settings <- mapfile <- generation <- placement <- pipeline
 #               mapfile <- preview <- report
+#   pipeline, report <- search
 #   front ends (cli/, ui/) on top of all of them
 #
 # Headers are included as "folder/Header.h", but not through the source tree: each folder gets

@@ -8,8 +8,9 @@ TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcl
                    desktop-file-utils shared-mime-info dpkg-dev groff-base gzip
                    qt6-base-dev xvfb xauth xdotool fonts-dejavu-core)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
-# scripts/bench-instructions.sh (which checks for it itself).
-TERRIVOX_OPTIONAL_PACKAGES=(valgrind)
+# scripts/bench-instructions.sh (which checks for it itself), chromium for the gallery's
+# browser test (which skips without it).
+TERRIVOX_OPTIONAL_PACKAGES=(valgrind chromium)
 if [ "${TERRIVOX_OPTIONAL:-0}" = 1 ]; then
   TERRIVOX_PACKAGES+=("${TERRIVOX_OPTIONAL_PACKAGES[@]}")
 fi
@@ -30,3 +31,4 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
+

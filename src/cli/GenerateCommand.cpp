@@ -2,13 +2,16 @@
 // sequence, reproducibly by seed.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Gallery.h"
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
@@ -16,11 +19,13 @@
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
 #include "report/Balance.h"
+#include "search/FairestOf.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldTable.h"
 #include "settings/FileError.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
+#include "settings/SaveFile.h"
 
 namespace terrivox::cli {
 
@@ -41,7 +46,13 @@ struct TGenerateArgs {
     // --preview given: a PNG beside each map, or under this name.
     bool Preview = false;
     std::string PreviewPath;
+    // --fairest-of N: each map is the fairest of N candidates; 0 when not given.
+    int FairestOf = 0;
+    std::string GalleryDir;
 };
+
+// Pixels across a preview in the gallery, about.
+constexpr int kGalleryPixels = 256;
 
 // The configuration file, else "Default.vxp" beside the program, else the first-run settings.
 // Throws FileError for a configuration file that cannot be read.
@@ -85,6 +96,105 @@ TUnplacedAnswer ParseAnswer(const std::string& s) {
     return TUnplacedAnswer::Abort;
 }
 
+// One map of the batch as it came out: what the road says, with the map's report when it made one.
+struct TMadeMap {
+    TRoadResult Road;
+    TBalanceReport Report;
+    // With --fairest-of: the chosen candidate's number, and how many there were.
+    int Candidate = 0;
+    int Candidates = 0;
+};
+
+std::string CandidateLine(const TCandidate& c, int candidates) {
+    std::string s = "Candidate " + std::to_string(c.Number) + " of " + std::to_string(candidates) +
+                    ": seed " + std::to_string(c.Road.Seed) + "; ";
+    if (!c.Road.Written())
+        return s + std::to_string(c.Road.PlayersPlaced) + " of " +
+               std::to_string(c.Road.PlayersPresent) + " placed; no map";
+    return s + ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+}
+
+TMadeMap MakeFairest(const TMapSettings& settings, TRandom& random, const TRunOptions& runOptions,
+                     TTerminalDriver& driver, int candidates, bool quiet) {
+    TFairestOptions search;
+    search.CandidateStarting = [&](int, int) { driver.StartRun(); };
+    search.CandidateDone = [&](const TCandidate& c, int n) {
+        driver.EndProgressLine();
+        if (!quiet) std::cout << CandidateLine(c, n) << "\n" << std::flush;
+    };
+    TFairestResult fairest =
+        FairestOfRoad(settings, random, runOptions, driver, driver, candidates, search);
+    TMadeMap made;
+    made.Candidates = candidates;
+    if (!fairest.Written()) {
+        // Nothing to choose from: told like the last candidate's unplaced players.
+        made.Road = fairest.Candidates.back().Road;
+        return made;
+    }
+    const TCandidate& chosen = fairest.ChosenCandidate();
+    made.Road = chosen.Road;
+    made.Road.Bytes = std::move(fairest.Bytes);
+    made.Road.Map = std::move(fairest.Map);
+    made.Report = chosen.Report;
+    made.Candidate = chosen.Number;
+    if (!quiet)
+        std::cout << "Chosen seed: " << chosen.Road.Seed << " (candidate " << chosen.Number
+                  << " of " << candidates << "; --seed " << chosen.Road.Seed << " remakes it)\n";
+    return made;
+}
+
+// The command line that makes this one map again: the same configuration and switches, its seed.
+std::string RemakeCommand(const TGenerateArgs& args, const std::string& path, uint32_t seed) {
+    std::string s = "terrivox generate";
+    if (!args.Config.empty()) s += " --config " + ShellWord(args.Config);
+    s += " --seed " + std::to_string(seed) + " --output " + ShellWord(path);
+    if (args.OnUnplaced != "abort") s += " --on-unplaced " + args.OnUnplaced;
+    if (args.MaxAttempts != 50) s += " --max-attempts " + std::to_string(args.MaxAttempts);
+    if (args.Warnings) s += *args.Warnings ? " --warnings" : " --no-warnings";
+    if (args.Compensate) s += *args.Compensate ? " --compensate" : " --no-compensate";
+    return s;
+}
+
+TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const std::string& path,
+                         int k) {
+    TGalleryMap g;
+    g.Made = k;
+    g.File = path;
+    std::error_code ec;
+    const fs::path href =
+        fs::relative(fs::absolute(path, ec), fs::absolute(args.GalleryDir, ec), ec);
+    g.Href = ec || href.empty() ? path : href.generic_string();
+    g.Seed = made.Road.Seed;
+    g.Report = made.Report;
+    if (made.Candidates > 0)
+        g.Note = "the fairest of " + std::to_string(made.Candidates) + " (candidate " +
+                 std::to_string(made.Candidate) + ")";
+    const int scale =
+        std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
+    g.Png = EncodePng(RenderMinimap(made.Road.Map, scale));
+    g.Command = RemakeCommand(args, path, made.Road.Seed);
+    return g;
+}
+
+void PrintSummary(const TGenerateArgs& args, const TMadeMap& made, const std::string& path, int k,
+                  const std::string& previewPath) {
+    const TRoadResult& result = made.Road;
+    std::cout << "Wrote " << path << "\n"
+              << "  size:           " << result.MapSize << " x " << result.MapSize << "\n"
+              << "  climate:        " << ClimateName(result.Climate) << "\n"
+              << "  seed:           " << result.Seed;
+    if (args.Count > 1) std::cout << " (map " << k << " of " << args.Count << ")";
+    std::cout << "\n";
+    if (made.Candidates > 0)
+        std::cout << "  chosen:         candidate " << made.Candidate << " of " << made.Candidates
+                  << "\n";
+    std::cout << "  players placed: " << result.PlayersPlaced << " of " << result.PlayersPresent
+              << "\n";
+    if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
+    if (!previewPath.empty()) std::cout << "  preview:        " << previewPath << "\n";
+    std::cout << BalanceText(made.Report);
+}
+
 int RunGenerate(const TGenerateArgs& args) {
     TMapSettings settings;
     try {
@@ -111,60 +221,78 @@ int RunGenerate(const TGenerateArgs& args) {
 
     // An empty name is the default name, also when it is numbered for a batch.
     const std::string output = MapSavePath(args.Output);
+    std::vector<TGalleryMap> gallery;
     int status = 0;
     for (int k = 1; k <= args.Count; ++k) {
         const std::string path = args.Count > 1 ? NumberedPath(output, k) : output;
         driver.StartRun();
         // The record keeps the name of the last map made, as the desktop program's does.
         settings.MapFileName.assign(path);
-        TRoadResult result;
+        TMadeMap made;
         try {
-            result = GenerateMapRoad(settings, random, runOptions, driver, driver);
-            if (result.Written()) SaveMapFile(result.Bytes, path);
+            if (args.FairestOf > 0) {
+                // A name that cannot be saved fails before the candidates, not after them.
+                { TSaveFile probe(path); }
+                made =
+                    MakeFairest(settings, random, runOptions, driver, args.FairestOf, args.Quiet);
+            } else {
+                made.Road = GenerateMapRoad(settings, random, runOptions, driver, driver);
+                if (made.Road.Written())
+                    made.Report = BalanceReport(made.Road.Map, made.Road.PlayersPresent);
+            }
+            if (made.Road.Written()) SaveMapFile(made.Road.Bytes, path);
         } catch (const std::exception& e) {
             driver.EndProgressLine();
             std::cerr << "terrivox generate: " << path << ": " << e.what() << "\n";
             return 1;
         }
         driver.EndProgressLine();
+        const TRoadResult& result = made.Road;
         if (!result.Written()) {
-            std::cerr << "terrivox generate: no map written to " << path << ": "
-                      << result.PlayersPlaced << " of " << result.PlayersPresent
+            std::cerr << "terrivox generate: no map written to " << path << ": ";
+            if (made.Candidates > 0) std::cerr << "no candidate of " << made.Candidates << " had ";
+            std::cerr << result.PlayersPlaced << " of " << result.PlayersPresent
                       << " players placed"
                       << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
-                                                                     : " (aborted)")
-                      << " after " << result.Attempts
-                      << (result.Attempts == 1 ? " attempt\n" : " attempts\n");
+                                                                     : " (aborted)");
+            if (made.Candidates == 0)
+                std::cerr << " after " << result.Attempts
+                          << (result.Attempts == 1 ? " attempt" : " attempts");
+            std::cerr << "\n";
             status = 3;
             continue;
         }
-        // A preview that cannot be written does not undo the map.
-        std::string previewPath, previewError;
+        // A preview or a gallery that cannot be written does not undo the map.
+        std::string previewPath;
         if (args.Preview) {
             previewPath = PreviewPathFor(args, path, k);
             try {
                 WritePng(RenderMinimap(result.Map, kDefaultMinimapScale), previewPath);
             } catch (const std::exception& e) {
-                previewError = e.what();
+                std::cerr << "terrivox generate: " << previewPath << ": " << e.what() << "\n";
+                previewPath.clear();
+                status = 1;
             }
         }
-        if (!previewError.empty()) {
-            std::cerr << "terrivox generate: " << previewPath << ": " << previewError << "\n";
-            status = 1;
+        if (!args.GalleryDir.empty()) gallery.push_back(GalleryEntry(args, made, path, k));
+        if (args.Quiet) {
+            // The batch's seed is the first map's; the others, and a chosen candidate, need their
+            // own.
+            if (args.Count > 1 || args.FairestOf > 0)
+                std::cout << path << ": seed " << result.Seed << "\n";
+            continue;
         }
-        if (args.Quiet) continue;
-        std::cout << "Wrote " << path << "\n"
-                  << "  size:           " << result.MapSize << " x " << result.MapSize << "\n"
-                  << "  climate:        " << ClimateName(result.Climate) << "\n"
-                  << "  seed:           " << seed;
-        if (args.Count > 1) std::cout << " (map " << k << " of " << args.Count << ")";
-        std::cout << "\n"
-                  << "  players placed: " << result.PlayersPlaced << " of "
-                  << result.PlayersPresent << "\n";
-        if (result.Attempts > 1) std::cout << "  attempts:       " << result.Attempts << "\n";
-        if (args.Preview && previewError.empty()) std::cout << "  preview:        " << previewPath << "\n";
-        const std::string balance = BalanceText(BalanceReport(result.Map));
-        if (!balance.empty()) std::cout << balance << (balance.back() == '\n' ? "" : "\n");
+        PrintSummary(args, made, path, k, previewPath);
+    }
+    if (!args.GalleryDir.empty()) {
+        const std::string index = (fs::path(args.GalleryDir) / "index.html").string();
+        try {
+            WriteGallery(args.GalleryDir, gallery, "Terrivox32 maps");
+            if (!args.Quiet) std::cout << "Gallery: " << index << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "terrivox generate: " << index << ": " << e.what() << "\n";
+            if (status == 0) status = 1;
+        }
     }
     return status;
 }
@@ -204,6 +332,13 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                                     "Write a PNG preview beside each map (NAME.png), or under this "
                                     "name (numbered like the maps when --count is above 1)")
                         ->expected(0, 1);
+    sub->add_option("--fairest-of", args->FairestOf,
+                    "Make N candidates in one random sequence and write only the fairest (with "
+                    "--count, each map is the fairest of its own N)")
+        ->check(WholeNumberIn(1, kMaxCandidates));
+    sub->add_option("--gallery", args->GalleryDir,
+                    "Also write DIR/index.html: every map's preview, seed, verdict and figures, "
+                    "fairest first");
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
         status = RunGenerate(*args);

@@ -44,6 +44,7 @@ int CountStartLocations(const TGenerationRun& run) {
 TRoadResult GenerateMapRoad(const TMapSettings& record, TRandom& random, const TRunOptions& options,
                             TRunObserver& observer, TUnplacedAnswerer& answerer,
                             const TStageObserver& stages) {
+    const uint32_t seed = random.Seed();
     TResetProgress reset(observer);
     // The run's own copy: resolution and the working values change it, never the user's record.
     auto work = std::make_unique<TMapSettings>(record);
@@ -57,6 +58,7 @@ TRoadResult GenerateMapRoad(const TMapSettings& record, TRandom& random, const T
     TMapOutcome outcome = GenerateMap(*run, answerer);
 
     TRoadResult result;
+    result.Seed = seed;
     result.MapSize = work->MapSize;
     result.Climate = work->Climate;
     result.PlayersPresent = work->NumberOfPlayers;

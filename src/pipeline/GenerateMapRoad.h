@@ -29,6 +29,9 @@ struct TRoadResult {
     // unless Written.
     std::vector<uint8_t> Bytes;
     TMapModel Map;
+    // The random generator's state right before resolution: a road started from this seed with
+    // the same record makes the same map.
+    uint32_t Seed = 0;
     // The resolved values of the run.
     int MapSize = 0;
     int Climate = 0;

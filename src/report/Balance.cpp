@@ -1,48 +1,133 @@
 // Reachability is worked out here from the tiles alone (a map read from a file has no run):
 // a flood over land cells, eight-connected, from each start location. Units do not block it;
 // mines stand on land, and a mine counts as reachable when the flood touches its footprint or
-// the ring of cells around it.
+// the ring of cells around it. A town-hall site counts as reachable when the flood reaches it:
+// a site is all buildable land, so reaching one of its cells reaches them all.
 #include "report/Balance.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 
 #include "mapfile/GameUnits.h"
-#include "report/JsonWriter.h"
-#include "settings/TextFormat.h"
 #include "preview/TileTerrain.h"
+#include "report/JsonWriter.h"
+#include "report/TownHallSites.h"
+#include "settings/TextFormat.h"
 
 namespace terrivox {
 
 namespace {
 
+// The "OWNR" byte of a slot nobody plays.
+constexpr uint8_t kOwnerNone = 3;
+
 struct TMine {
     int X, Y, Size;
 };
 
-std::vector<uint8_t> LandReach(const TMapModel& map, int sx, int sy) {
-    std::vector<uint8_t> seen(std::size_t(map.Width) * map.Height, 0);
-    std::deque<std::pair<int, int>> queue;
-    seen[std::size_t(sy) * map.Width + sx] = 1;
-    queue.emplace_back(sx, sy);
-    while (!queue.empty()) {
-        const auto [x, y] = queue.front();
-        queue.pop_front();
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx, ny = y + dy;
-                if (!map.OnMap(nx, ny)) continue;
-                uint8_t& s = seen[std::size_t(ny) * map.Width + nx];
-                if (s || GroundKind(map.Tile(nx, ny)).Ground != TGround::Land) continue;
-                s = 1;
-                queue.emplace_back(nx, ny);
+// GroundKind reads only a tile's upper twelve bits; a table of them saves a branchy call per
+// cell, which counts when a search scores thousands of candidates.
+TGroundKind CellGround(uint16_t tile) {
+    static const std::vector<TGroundKind> table = [] {
+        std::vector<TGroundKind> t(4096);
+        for (std::size_t k = 0; k < t.size(); ++k) t[k] = GroundKind(uint16_t(k << 4));
+        return t;
+    }();
+    return table[tile >> 4];
+}
+
+// What every player's measures read, worked out once per map: each cell's ground, the land
+// mass (eight-connected) it belongs to, and per mass its buildable cells, whether forest
+// touches it and whether it holds a town-hall site. Grids carry a border of one cell so that
+// neighbours need no bounds checks.
+struct TLandIndex {
+    explicit TLandIndex(const TMapModel& map)
+        : w(map.Width),
+          pw(map.Width + 2),
+          ground(map.Tiles.size()),
+          mass(std::size_t(map.Width + 2) * (map.Height + 2), 0),
+          forestNear(mass.size(), 0) {
+        const int offsets[8] = {-pw - 1, -pw, -pw + 1, -1, 1, pw - 1, pw, pw + 1};
+        for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = CellGround(map.Tiles[i]);
+        for (int y = 0; y < map.Height; ++y)
+            for (int x = 0; x < w; ++x) {
+                const TGround g = ground[Cell(x, y)].Ground;
+                if (g == TGround::Land) mass[P(x, y)] = -1;  // land not yet given a mass
+                if (g == TGround::Forest) {
+                    forestNear[P(x, y)] = 1;
+                    for (int d : offsets) forestNear[P(x, y) + d] = 1;
+                }
+            }
+        int masses = 0;
+        std::vector<std::size_t> stack;
+        for (std::size_t first = 0; first < mass.size(); ++first) {
+            if (mass[first] != -1) continue;
+            mass[first] = ++masses;
+            stack.assign(1, first);
+            while (!stack.empty()) {
+                const std::size_t q = stack.back();
+                stack.pop_back();
+                for (int d : offsets) {
+                    const std::size_t n = q + std::size_t(std::ptrdiff_t(d));
+                    if (mass[n] != -1) continue;
+                    mass[n] = masses;
+                    stack.push_back(n);
+                }
             }
         }
+        buildable.assign(std::size_t(masses) + 1, 0);
+        lumber.assign(buildable.size(), 0);
+        site.assign(buildable.size(), 0);
+        std::vector<uint8_t> canBuild(ground.size());
+        for (std::size_t i = 0; i < ground.size(); ++i) canBuild[i] = ground[i].Buildable;
+        const std::vector<uint8_t> sites = TownHallSites(map, canBuild);
+        for (int y = 0; y < map.Height; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int m = mass[P(x, y)];
+                if (m <= 0) continue;
+                buildable[std::size_t(m)] += ground[Cell(x, y)].Buildable;
+                lumber[std::size_t(m)] |= forestNear[P(x, y)];
+                site[std::size_t(m)] |= sites[Cell(x, y)];
+            }
     }
-    return seen;
-}
+
+    std::size_t Cell(int x, int y) const {
+        return std::size_t(y) * std::size_t(w) + std::size_t(x);
+    }
+    std::size_t P(int x, int y) const {
+        return std::size_t(y + 1) * std::size_t(pw) + std::size_t(x + 1);
+    }
+
+    // The masses walked to from a start: the one it stands on, or, off land, every one beside it.
+    std::vector<int> MassesOf(int x, int y) const {
+        if (mass[P(x, y)] > 0) return {mass[P(x, y)]};
+        std::vector<int> found;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int m = mass[P(x + dx, y + dy)];
+                if (m > 0 && std::find(found.begin(), found.end(), m) == found.end())
+                    found.push_back(m);
+            }
+        return found;
+    }
+
+    // Whether cell (x, y) is walked to from the start at (sx, sy) that reaches `masses`.
+    bool Seen(const std::vector<int>& masses, int x, int y, int sx, int sy) const {
+        if (x == sx && y == sy) return true;
+        const int m = mass[P(x, y)];
+        return m > 0 && std::find(masses.begin(), masses.end(), m) != masses.end();
+    }
+
+    int w, pw;
+    std::vector<TGroundKind> ground;  // per cell, no border
+    std::vector<int> mass;            // bordered; 0 off land, else 1..
+    std::vector<uint8_t> forestNear;  // bordered
+    std::vector<int> buildable;       // per mass
+    std::vector<uint8_t> lumber, site;
+};
 
 int DistanceToBlock(int x, int y, const TMine& m) {
     const int dx = std::max({0, m.X - x, x - (m.X + m.Size - 1)});
@@ -50,27 +135,28 @@ int DistanceToBlock(int x, int y, const TMine& m) {
     return std::max(dx, dy);
 }
 
-bool TouchesReach(const TMapModel& map, const std::vector<uint8_t>& seen, const TMine& m) {
-    for (int y = m.Y - 1; y <= m.Y + m.Size; ++y)
-        for (int x = m.X - 1; x <= m.X + m.Size; ++x)
-            if (map.OnMap(x, y) && seen[std::size_t(y) * map.Width + x]) return true;
-    return false;
-}
-
 TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
-                             const std::vector<TMine>& mines,
-                             const std::vector<TMapUnit>& starts) {
+                             const std::vector<TMine>& mines, const std::vector<TMapUnit>& starts,
+                             const TLandIndex& land) {
     TPlayerBalance p;
     p.Player = start.Owner + 1;
     p.X = start.X;
     p.Y = start.Y;
-    const std::vector<uint8_t> seen = LandReach(map, p.X, p.Y);
+    const std::vector<int> masses = land.MassesOf(p.X, p.Y);
+    auto seen = [&](int x, int y) { return land.Seen(masses, x, y, p.X, p.Y); };
+    // A mine is reached when the walk touches its footprint or the ring around it.
+    auto touches = [&](const TMine& m) {
+        for (int y = m.Y - 1; y <= m.Y + m.Size; ++y)
+            for (int x = m.X - 1; x <= m.X + m.Size; ++x)
+                if (map.OnMap(x, y) && seen(x, y)) return true;
+        return false;
+    };
 
     // Of the mines equally near, one that can be walked to is the one the player will use.
     const TMine* nearest = nullptr;
     for (const TMine& m : mines) {
         const int d = DistanceToBlock(p.X, p.Y, m);
-        const bool reachable = TouchesReach(map, seen, m);
+        const bool reachable = touches(m);
         if (nearest == nullptr || d < p.NearestMineDistance ||
             (d == p.NearestMineDistance && reachable && !p.NearestMineReachable)) {
             nearest = &m;
@@ -83,21 +169,21 @@ TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
         p.NearestMineY = nearest->Y;
     }
 
-    for (int y = 0; y < map.Height; ++y) {
-        for (int x = 0; x < map.Width; ++x) {
-            if (!seen[std::size_t(y) * map.Width + x]) continue;
-            if (GroundKind(map.Tile(x, y)).Buildable) ++p.ReachableBuildable;
-            for (int dy = -1; dy <= 1 && !p.LumberReachable; ++dy)
-                for (int dx = -1; dx <= 1 && !p.LumberReachable; ++dx)
-                    if (map.OnMap(x + dx, y + dy) &&
-                        GroundKind(map.Tile(x + dx, y + dy)).Ground == TGround::Forest)
-                        p.LumberReachable = true;
-        }
+    for (int m : masses) {
+        p.ReachableBuildable += land.buildable[std::size_t(m)];
+        p.LumberReachable = p.LumberReachable || land.lumber[std::size_t(m)];
+        p.TownHallSite = p.TownHallSite || land.site[std::size_t(m)];
     }
+    // A start off land still fells the forest beside it.
+    p.LumberReachable = p.LumberReachable || land.forestNear[land.P(p.X, p.Y)];
     for (const TMapUnit& other : starts) {
         if (other.Owner == start.Owner) continue;
-        if (seen[std::size_t(other.Y) * map.Width + other.X]) p.ReachablePlayers.push_back(other.Owner + 1);
+        if (seen(other.X, other.Y)) p.ReachablePlayers.push_back(other.Owner + 1);
+        const int d = std::max(std::abs(other.X - start.X), std::abs(other.Y - start.Y));
+        if (p.NearestStartDistance < 0 || d < p.NearestStartDistance) p.NearestStartDistance = d;
     }
+    for (const TMapUnit& u : map.Units)
+        if (u.Owner == start.Owner && IsTownHall(u.Type)) p.TownHall = true;
     return p;
 }
 
@@ -142,9 +228,42 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
     return "Unfair: " + figures;
 }
 
+TBalanceScore Score(const TBalanceReport& r) {
+    TBalanceScore score;
+    score.AllPlaced = r.PlayersPlaced >= r.PlayersPresent;
+    score.AllMinesReachable =
+        std::all_of(r.Players.begin(), r.Players.end(),
+                    [](const TPlayerBalance& p) { return p.NearestMineReachable; });
+    score.AllTownHalls =
+        std::all_of(r.Players.begin(), r.Players.end(),
+                    [](const TPlayerBalance& p) { return p.TownHall || p.TownHallSite; });
+    // Starts a quarter of the map apart are far enough; farther is not fairer.
+    const int cap = r.StartDistanceCap;
+    score.StartDistance =
+        r.SmallestStartDistance < 0 ? cap : std::min(r.SmallestStartDistance, cap);
+    score.MineDistanceSpread = std::max(0, r.MineDistanceSpread);
+    score.BuildablePercent = BuildablePercent(r);
+    return score;
+}
+
+auto ScoreKey(const TBalanceScore& s) {
+    return std::tuple(s.AllPlaced, s.AllMinesReachable, s.AllTownHalls, s.StartDistance,
+                      -s.MineDistanceSpread, s.BuildablePercent);
+}
+
 }  // namespace
 
-TBalanceReport BalanceReport(const TMapModel& map) {
+bool operator==(const TBalanceScore& a, const TBalanceScore& b) {
+    return ScoreKey(a) == ScoreKey(b);
+}
+
+bool FairerThan(const TBalanceScore& a, const TBalanceScore& b) {
+    return ScoreKey(a) > ScoreKey(b);
+}
+
+std::string VerdictWord(const std::string& verdict) { return verdict.substr(0, verdict.find(':')); }
+
+TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPresent) {
     if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
         throw std::invalid_argument("the map's tiles do not match its dimensions");
     }
@@ -161,10 +280,22 @@ TBalanceReport BalanceReport(const TMapModel& map) {
     }
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
-    for (const TMapUnit& s : starts) report.Players.push_back(MeasurePlayer(map, s, mines, starts));
+    const TLandIndex land(map);
+    for (const TMapUnit& s : starts)
+        report.Players.push_back(MeasurePlayer(map, s, mines, starts, land));
+    report.PlayersPlaced = int(starts.size());
+    if (playersPresent) {
+        report.PlayersPresent = *playersPresent;
+    } else {
+        for (int slot = 0; slot < 8; ++slot) report.PlayersPresent += map.Owner[slot] != kOwnerNone;
+    }
+    for (const TPlayerBalance& p : report.Players)
+        if (p.NearestStartDistance >= 0 && (report.SmallestStartDistance < 0 ||
+                                            p.NearestStartDistance < report.SmallestStartDistance))
+            report.SmallestStartDistance = p.NearestStartDistance;
 
     int counts[6] = {};
-    for (uint16_t t : map.Tiles) ++counts[static_cast<int>(GroundKind(t).Ground)];
+    for (const TGroundKind& g : land.ground) ++counts[static_cast<int>(g.Ground)];
     const double cells = map.Tiles.empty() ? 1.0 : double(map.Tiles.size());
     report.WaterShare = 100.0 * counts[int(TGround::Water)] / cells;
     report.LandShare = 100.0 * counts[int(TGround::Land)] / cells;
@@ -189,6 +320,8 @@ TBalanceReport BalanceReport(const TMapModel& map) {
     }
     const bool blank = !map.Tiles.empty() && counts[int(TGround::Blank)] == int(map.Tiles.size());
     report.Verdict = Verdict(report, !mines.empty(), blank);
+    report.StartDistanceCap = map.Width / 4;
+    report.Score = Score(report);
     return report;
 }
 
@@ -211,6 +344,11 @@ std::string BalanceText(const TBalanceReport& r) {
                                         : "reaches player" +
                                               std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
                                               PlayerList(p.ReachablePlayers) + " over land";
+        s += p.TownHall       ? "; has a town hall"
+             : p.TownHallSite ? "; a town-hall site within reach"
+                              : "; no town-hall site within reach";
+        if (p.NearestStartDistance >= 0)
+            s += "; nearest other start " + Cells(p.NearestStartDistance);
         s += "\n";
     }
     s += "Shares: water " + FixedDecimals(r.WaterShare, 1) + "%, land " +
@@ -219,6 +357,7 @@ std::string BalanceText(const TBalanceReport& r) {
     s += "Fairness: nearest-mine spread " +
          (r.MineDistanceSpread < 0 ? std::string("n/a") : Cells(r.MineDistanceSpread)) +
          ", buildable land ratio " + FixedDecimals(BuildablePercent(r) / 100.0, 2) + "\n";
+    s += "Score: " + ScoreText(r) + "\n";
     s += "Verdict: " + r.Verdict + "\n";
     return s;
 }
@@ -240,7 +379,13 @@ std::string BalanceJson(const TBalanceReport& r) {
         json.Key("lumber").Bool(p.LumberReachable);
         json.Key("reachablePlayers").BeginArray();
         for (int other : p.ReachablePlayers) json.Number(other);
-        json.EndArray().EndObject();
+        json.EndArray().Key("townHall").Bool(p.TownHall).Key("townHallSite").Bool(p.TownHallSite);
+        json.Key("nearestStart");
+        if (p.NearestStartDistance < 0)
+            json.Null();
+        else
+            json.Number(p.NearestStartDistance);
+        json.EndObject();
     }
     json.EndArray().Key("shares").BeginObject();
     json.Key("water").Fixed(r.WaterShare, 1).Key("land").Fixed(r.LandShare, 1);
@@ -248,8 +393,41 @@ std::string BalanceJson(const TBalanceReport& r) {
     json.EndObject().Key("mineDistanceSpread");
     if (r.MineDistanceSpread < 0) json.Null();
     else json.Number(r.MineDistanceSpread);
-    json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2);
-    json.Key("verdict").Text(r.Verdict).EndObject();
+    json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2).Key("smallestStartDistance");
+    if (r.SmallestStartDistance < 0)
+        json.Null();
+    else
+        json.Number(r.SmallestStartDistance);
+    json.Key("playersPresent")
+        .Number(r.PlayersPresent)
+        .Key("playersPlaced")
+        .Number(r.PlayersPlaced);
+    json.Key("verdict").Text(r.Verdict).Key("score").Raw(ScoreJson(r.Score)).EndObject();
+    return json.Json();
+}
+
+std::string ScoreText(const TBalanceReport& r) {
+    const TBalanceScore& sc = r.Score;
+    auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
+    const std::string starts = r.SmallestStartDistance < 0
+                                   ? std::string("n/a")
+                                   : Cells(r.SmallestStartDistance) + " apart";
+    return std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent) +
+           " placed; mines reachable: " + yes(sc.AllMinesReachable) +
+           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts " + starts + " (counted up to " +
+           std::to_string(r.StartDistanceCap) + "); mine spread " +
+           std::to_string(sc.MineDistanceSpread) + "; land ratio " +
+           FixedDecimals(sc.BuildablePercent / 100.0, 2);
+}
+
+std::string ScoreJson(const TBalanceScore& sc) {
+    TJsonWriter json;
+    json.BeginObject().Key("allPlayersPlaced").Bool(sc.AllPlaced);
+    json.Key("allMinesReachable").Bool(sc.AllMinesReachable);
+    json.Key("allTownHallSites").Bool(sc.AllTownHalls);
+    json.Key("startDistance").Number(sc.StartDistance);
+    json.Key("mineDistanceSpread").Number(sc.MineDistanceSpread);
+    json.Key("buildableRatio").Fixed(sc.BuildablePercent / 100.0, 2).EndObject();
     return json.Json();
 }
 

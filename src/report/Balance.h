@@ -1,7 +1,9 @@
 // The balance report: how each player's start compares with the others' (gold, building land,
-// lumber, who can walk to whom), the map's make-up, and a one-line verdict on fairness.
+// room for a town hall, lumber, who can walk to whom, how near the next start is), the map's
+// make-up, a one-line verdict on fairness, and the score that ranks maps by fairness.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,37 @@ struct TPlayerBalance {
     bool LumberReachable = false;
     // Other players whose start can be walked to; the rest meet only by sea or air.
     std::vector<int> ReachablePlayers;
+    // Whether the player owns a town hall (or keep, or castle), and whether a legal town-hall
+    // site (see TownHallSites.h) can be walked to from the start.
+    bool TownHall = false;
+    bool TownHallSite = false;
+    // Cells (king's moves, ignoring terrain) to the nearest other start; -1 when alone.
+    int NearestStartDistance = -1;
 };
+
+// The figures maps are ranked by, in the order they count: the first that differs decides.
+//  1. every present player placed;
+//  2. every player's nearest gold mine reachable over land;
+//  3. every player with a town hall or a reachable town-hall site;
+//  4. the larger smallest distance between two starts, up to a quarter of the map's width
+//     (beyond that it counts as equal);
+//  5. the smaller spread of nearest-mine distances;
+//  6. the larger ratio of least to most reachable buildable land, in whole percent.
+// Equal scores rank equal; among candidates the earlier one is kept.
+struct TBalanceScore {
+    bool AllPlaced = false;
+    bool AllMinesReachable = false;
+    bool AllTownHalls = false;
+    // The smallest start distance, capped; the cap when fewer than two start.
+    int StartDistance = 0;
+    // 0 when fewer than two players have a nearest mine.
+    int MineDistanceSpread = 0;
+    int BuildablePercent = 0;
+};
+
+bool operator==(const TBalanceScore& a, const TBalanceScore& b);
+// Whether `a` is the fairer of the two.
+bool FairerThan(const TBalanceScore& a, const TBalanceScore& b);
 
 struct TBalanceReport {
     std::vector<TPlayerBalance> Players;
@@ -39,12 +71,30 @@ struct TBalanceReport {
     int MineDistanceSpread = -1;
     // Smallest over largest reachable buildable land, 0..1 (1 when all are equal).
     double BuildableRatio = 1;
+    // Smallest NearestStartDistance; -1 when fewer than two players start.
+    int SmallestStartDistance = -1;
+    // A quarter of the map's width: starts this far apart are far enough.
+    int StartDistanceCap = 0;
+    // Players meant to be on the map, and start locations found on it.
+    int PlayersPresent = 0;
+    int PlayersPlaced = 0;
     std::string Verdict;
+    TBalanceScore Score;
 };
 
-TBalanceReport BalanceReport(const TMapModel& map);
+// `playersPresent` is the number of players the map was made for, when its maker knows it; a
+// map file does not say, so by default every player slot whose owner is not "None" counts.
+// Throws std::invalid_argument for a map whose tiles do not match its dimensions.
+TBalanceReport BalanceReport(const TMapModel& map,
+                             std::optional<int> playersPresent = std::nullopt);
 
 std::string BalanceText(const TBalanceReport& report);
 std::string BalanceJson(const TBalanceReport& report);
+// The score's parts in one line: "4 of 4 placed; mines reachable: yes; ...".
+std::string ScoreText(const TBalanceReport& report);
+// The score's parts, as the JSON object "score" of BalanceJson.
+std::string ScoreJson(const TBalanceScore& score);
+// The short form of a verdict: "Fair", "Somewhat uneven", "Unfair", ...
+std::string VerdictWord(const std::string& verdict);
 
 }  // namespace terrivox

@@ -54,8 +54,9 @@ std::string StrategyName(uint8_t strategy) {
     }
 }
 
-std::string MapSummaryText(const TMapModel& map) {
+std::string MapSummaryText(const TMapModel& map, std::optional<uint32_t> seed) {
     std::string s;
+    if (seed) s += "Seed: " + std::to_string(*seed) + "\n";
     if (!map.Sections.empty()) {
         s += "Sections:\n";
         for (const TMapSection& sec : map.Sections)
@@ -89,9 +90,14 @@ std::string MapSummaryText(const TMapModel& map) {
     return s;
 }
 
-std::string MapSummaryJson(const TMapModel& map) {
+std::string MapSummaryJson(const TMapModel& map, std::optional<uint32_t> seed) {
     TJsonWriter json;
-    json.BeginObject().Key("sections").BeginArray();
+    json.BeginObject().Key("seed");
+    if (seed)
+        json.Number(*seed);
+    else
+        json.Null();
+    json.Key("sections").BeginArray();
     for (const TMapSection& sec : map.Sections)
         json.BeginObject().Key("tag").Text(sec.Tag).Key("length").Number(sec.Length).EndObject();
     json.EndArray().Key("width").Number(map.Width).Key("height").Number(map.Height);

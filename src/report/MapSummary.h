@@ -2,6 +2,8 @@
 // sixteen player slots, start locations and units by type, then the balance report.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "mapfile/MapModel.h"
@@ -15,7 +17,9 @@ std::string RaceName(uint8_t race);
 // "Land Attack", "Passive", "Sea Attack", "Air Attack" for an "AIPL" byte.
 std::string StrategyName(uint8_t strategy);
 
-std::string MapSummaryText(const TMapModel& map);
-std::string MapSummaryJson(const TMapModel& map);
+// `seed` is the seed that makes the map, when the caller knows it (a map file does not hold it):
+// the JSON's "seed" is null without one.
+std::string MapSummaryText(const TMapModel& map, std::optional<uint32_t> seed = std::nullopt);
+std::string MapSummaryJson(const TMapModel& map, std::optional<uint32_t> seed = std::nullopt);
 
 }  // namespace terrivox

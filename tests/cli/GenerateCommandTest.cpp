@@ -171,6 +171,42 @@ TEST(GenerateCommand, CountThreeGivesThreeDifferentMapsAndLeavesTheConfiguration
     EXPECT_EQ(ReadText(dir.Path() / "one.pud"), maps[0]);
 }
 
+// The values after `label` on each line that has it, in order ("  seed:" gives the 123 of
+// "  seed:           123 (map 1 of 4)").
+std::vector<std::string> Fields(const std::string& out, const std::string& label) {
+    std::vector<std::string> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::istringstream rest(line.substr(at + label.size()));
+        std::string value;
+        rest >> value;
+        found.push_back(value);
+    }
+    return found;
+}
+
+TEST(GenerateCommand, EveryMapOfABatchPrintsTheSeedThatRemakesItAlone) {
+    ScratchFolder dir;
+    WriteConfig(dir, "c.vxp", FourPlayers());
+    TCliRun r =
+        Generate(dir, "--config c.vxp --seed 9 --count 4 --output x.pud --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> seeds = Fields(r.out, "  seed:");
+    ASSERT_EQ(seeds.size(), 4u) << r.out;
+    EXPECT_EQ(seeds[0], "9");
+    TCliRun quiet = Generate(
+        dir, "--config c.vxp --seed 9 --count 4 --output q.pud --on-unplaced ignore --quiet");
+    EXPECT_EQ(Fields(quiet.out, "q-3.pud: seed"), std::vector<std::string>{seeds[2]}) << quiet.out;
+
+    r = Generate(dir,
+                 "--config c.vxp --seed " + seeds[2] + " --output alone.pud --on-unplaced ignore");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadText(dir.Path() / "alone.pud"), ReadText(dir.Path() / "x-3.pud"));
+    EXPECT_NE(ReadText(dir.Path() / "alone.pud"), ReadText(dir.Path() / "x-2.pud"));
+}
+
 TEST(GenerateCommand, PreviewIsThePngOfTheWrittenMapAndTheSummaryCarriesTheBalance) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());

@@ -45,7 +45,9 @@ TEST(InfoCommand, PrintsTheSameAsJsonForScripts) {
                              "\"strategy\": 25, \"strategyName\": \"Sea Attack\", \"gold\": 271",
                              "{\"player\": 2, \"type\": 95, \"x\": 20, \"y\": 20}",
                              "{\"type\": 92, \"name\": \"Gold Mine\", \"count\": 1}", "\"balance\": {\"players\": [",
-                             "\"verdict\": "}) {
+                             "\"verdict\": ", "\"score\": {\"allPlayersPlaced\": ",
+                             // A map file does not say which seed made it.
+                             "{\"seed\": null, "}) {
         EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n---\n" << r.Out;
     }
 }

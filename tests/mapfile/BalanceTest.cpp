@@ -238,25 +238,47 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
     Start(m, 1, 0, 0);
     Start(m, 3, 3, 0);
     Mine(m, 1, 0);
-    const TBalanceReport r = BalanceReport(m);
+    const TBalanceReport r = BalanceReport(m, 2);
     EXPECT_EQ(BalanceText(r),
               "Balance:\n"
-              "  Player 1 at x 0, y 0: nearest gold mine 1 cell away (x 1, y 0), reachable over land; buildable land "
-              "reachable: 4 cells; lumber within reach; reaches player 3 over land\n"
-              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over land; buildable land "
-              "reachable: 4 cells; lumber within reach; reaches player 1 over land\n"
+              "  Player 1 at x 0, y 0: nearest gold mine 1 cell away (x 1, y 0), reachable over "
+              "land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 3 over land; no town-hall "
+              "site within reach; "
+              "nearest other start 3 cells\n"
+              "  Player 3 at x 3, y 0: nearest gold mine 0 cells away (x 1, y 0), reachable over "
+              "land; buildable land "
+              "reachable: 4 cells; lumber within reach; reaches player 1 over land; no town-hall "
+              "site within reach; "
+              "nearest other start 3 cells\n"
               "Shares: water 20.0%, land 40.0%, forest 40.0%, mountains 0.0%\n"
               "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
-              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+              "Score: 2 of 2 placed; mines reachable: yes; town-hall room: no; starts 3 cells "
+              "apart (counted up "
+              "to 1); mine spread 1; land ratio 1.00\n"
+              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
+              "reachable "
               "buildable land is 100% of the most.\n");
-    EXPECT_EQ(BalanceJson(r),
-              "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, \"x\": 1, "
-              "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": "
-              "[3]}, {\"player\": 3, \"x\": 3, \"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, "
-              "\"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1]}], "
-              "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
-              "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"verdict\": \"Fair: the nearest-mine "
-              "distances differ by 1 cell at most, and the least reachable buildable land is 100% of the most.\"}");
+    EXPECT_EQ(
+        BalanceJson(r),
+        "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 1, "
+        "\"x\": 1, "
+        "\"y\": 0, \"reachable\": true}, \"reachableBuildable\": 4, \"lumber\": true, "
+        "\"reachablePlayers\": "
+        "[3], \"townHall\": false, \"townHallSite\": false, \"nearestStart\": 3}, {\"player\": 3, "
+        "\"x\": 3, "
+        "\"y\": 0, \"nearestMine\": {\"distance\": 0, \"x\": 1, \"y\": 0, \"reachable\": true}, "
+        "\"reachableBuildable\": 4, \"lumber\": true, \"reachablePlayers\": [1], \"townHall\": "
+        "false, "
+        "\"townHallSite\": false, \"nearestStart\": 3}], "
+        "\"shares\": {\"water\": 20.0, \"land\": 40.0, \"forest\": 40.0, \"mountains\": 0.0}, "
+        "\"mineDistanceSpread\": 1, \"buildableRatio\": 1.00, \"smallestStartDistance\": 3, "
+        "\"playersPresent\": 2, \"playersPlaced\": 2, \"verdict\": \"Fair: the nearest-mine "
+        "distances differ by 1 cell at most, and the least reachable buildable land is 100% of the "
+        "most.\", "
+        "\"score\": {\"allPlayersPlaced\": true, \"allMinesReachable\": true, "
+        "\"allTownHallSites\": false, "
+        "\"startDistance\": 1, \"mineDistanceSpread\": 1, \"buildableRatio\": 1.00}}");
     TMapModel lonely = Drawn({"g~"});
     Start(lonely, 1, 0, 0);
     const std::string text = BalanceText(BalanceReport(lonely));
@@ -265,6 +287,97 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
               std::string::npos)
         << text;
     EXPECT_NE(BalanceJson(BalanceReport(lonely)).find("\"nearestMine\": null"), std::string::npos);
+}
+
+// A town hall needs a 4 by 4 block of light or dark ground, clear of buildings, with at least
+// three cells between it and every gold mine, that the player can walk to.
+TEST(BalanceTest, FindsATownHallSiteOnlyWhereTheGameAllowsOne) {
+    const std::vector<std::string> open4(4, "gggggggggggg");
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<TMapUnit> units;  // besides player 1's start at x 0, y 0
+        bool site;
+    } cases[] = {
+        {"open ground", open4, {}, true},
+        {"dark ground", std::vector<std::string>(4, "dddd"), {}, true},
+        {"three cells clear of a mine", open4, {{7, 0, kGoldMine, kNeutralOwner, 100}}, true},
+        {"two cells clear of a mine", open4, {{6, 0, kGoldMine, kNeutralOwner, 100}}, false},
+        {"only three rows", std::vector<std::string>(3, "gggggggggggg"), {}, false},
+        {"coast is walked on, not built on", std::vector<std::string>(4, "gg.ggg"), {}, false},
+        {"only across the water", std::vector<std::string>(4, "ggg~gggggggg"), {}, false},
+        {"a farm in the way", std::vector<std::string>(4, "gggg"), {{1, 1, 58, 0, 0}}, false},
+        {"a worker does not count", std::vector<std::string>(4, "gggg"), {{1, 1, 2, 0, 0}}, true},
+    };
+    for (const auto& c : cases) {
+        TMapModel m = Drawn(c.rows);
+        Start(m, 1, 0, 0);
+        m.Units.insert(m.Units.end(), c.units.begin(), c.units.end());
+        const TBalanceReport r = BalanceReport(m);
+        ASSERT_EQ(r.Players.size(), 1u) << c.name;
+        EXPECT_EQ(r.Players[0].TownHallSite, c.site) << c.name;
+        EXPECT_FALSE(r.Players[0].TownHall) << c.name;
+        EXPECT_EQ(r.Score.AllTownHalls, c.site) << c.name;
+    }
+    EXPECT_EQ(GameUnitName(74), "Town Hall");
+    EXPECT_EQ(GameUnitName(91), "Fortress");
+
+    // A player who already owns a town hall needs no site; another player's hall is not his.
+    TMapModel m = Drawn(std::vector<std::string>(3, "gggggggggggg"));
+    Start(m, 1, 0, 0);
+    Start(m, 2, 11, 0);
+    m.Units.push_back({4, 0, 75, 0, 0});  // Great Hall of player 1
+    const TBalanceReport r = BalanceReport(m);
+    EXPECT_TRUE(r.Players[0].TownHall);
+    EXPECT_FALSE(r.Players[1].TownHall);
+    EXPECT_FALSE(r.Score.AllTownHalls);
+}
+
+TEST(BalanceTest, MeasuresTheNearestOtherStartAndCountsPresentPlayersFromTheSlots) {
+    TMapModel m = Drawn({std::string(64, 'g'), std::string(64, 'g'), std::string(64, 'g')});
+    m.Owner.fill(3);  // "None"
+    m.Owner[0] = 5;
+    m.Owner[1] = 4;
+    m.Owner[2] = 4;
+    Start(m, 1, 0, 0);
+    Start(m, 2, 30, 2);
+    Start(m, 3, 63, 0);
+    TBalanceReport r = BalanceReport(m);
+    EXPECT_EQ(r.Players[0].NearestStartDistance, 30);
+    EXPECT_EQ(r.Players[1].NearestStartDistance, 30);
+    EXPECT_EQ(r.Players[2].NearestStartDistance, 33);
+    EXPECT_EQ(r.SmallestStartDistance, 30);
+    // Beyond a quarter of the width (16 cells) a start is far enough.
+    EXPECT_EQ(r.Score.StartDistance, 16);
+    EXPECT_EQ(r.PlayersPresent, 3);
+    EXPECT_EQ(r.PlayersPlaced, 3);
+    EXPECT_TRUE(r.Score.AllPlaced);
+    // The maker of the map may know better: it was made for four.
+    r = BalanceReport(m, 4);
+    EXPECT_EQ(r.PlayersPresent, 4);
+    EXPECT_FALSE(r.Score.AllPlaced);
+}
+
+// Each row: the first score is the fairer because of the part named, although every later part
+// favours the second.
+TEST(BalanceTest, RanksScoresPartByPartInTheirOrder) {
+    const struct {
+        const char* part;
+        TBalanceScore fairer, other;
+    } cases[] = {
+        {"players placed", {true, false, false, 0, 9, 0}, {false, true, true, 16, 0, 100}},
+        {"mines reachable", {true, true, false, 0, 9, 0}, {true, false, true, 16, 0, 100}},
+        {"town halls", {true, true, true, 0, 9, 0}, {true, true, false, 16, 0, 100}},
+        {"start distance", {true, true, true, 11, 9, 0}, {true, true, true, 10, 0, 100}},
+        {"mine spread", {true, true, true, 10, 1, 0}, {true, true, true, 10, 2, 100}},
+        {"land ratio", {true, true, true, 10, 2, 81}, {true, true, true, 10, 2, 80}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(FairerThan(c.fairer, c.other)) << c.part;
+        EXPECT_FALSE(FairerThan(c.other, c.fairer)) << c.part;
+        EXPECT_FALSE(FairerThan(c.fairer, c.fairer)) << c.part;
+        EXPECT_TRUE(c.fairer == c.fairer) << c.part;
+    }
 }
 
 // The report walks the same land as the generator's own search on every tile the generator
@@ -306,36 +419,47 @@ TEST(BalanceTest, ReportsOnTheRealMaps) {
               "Balance:\n"
               "  Player 1 at x 12, y 13: nearest gold mine 5 cells away (x 6, y 6), reachable over "
               "land; buildable land reachable: 8119 cells; lumber within reach; reaches players 2, "
-              "3, 4 over land\n"
+              "3, 4 over land; a town-hall site within reach; nearest other start 101 cells\n"
               "  Player 2 at x 114, y 12: nearest gold mine 4 cells away (x 118, y 6), reachable "
               "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
-              "players 1, 3, 4 over land\n"
+              "players 1, 3, 4 over land; a town-hall site within reach; nearest other start 102 "
+              "cells\n"
               "  Player 3 at x 12, y 114: nearest gold mine 5 cells away (x 6, y 119), reachable "
               "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
-              "players 1, 2, 4 over land\n"
+              "players 1, 2, 4 over land; a town-hall site within reach; nearest other start 101 "
+              "cells\n"
               "  Player 4 at x 113, y 115: nearest gold mine 5 cells away (x 118, y 119), "
               "reachable over land; buildable land reachable: 8119 cells; lumber within reach; "
-              "reaches players 1, 2, 3 over land\n"
+              "reaches players 1, 2, 3 over land; a town-hall site within reach; nearest other start "
+              "101 cells\n"
               "Shares: water 0.0%, land 49.7%, forest 50.3%, mountains 0.0%\n"
               "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
+              "Score: 4 of 4 placed; mines reachable: yes; town-hall room: yes; starts 101 cells "
+              "apart (counted up to 32); mine spread 1; land ratio 1.00\n"
               "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
               "reachable buildable land is 100% of the most.\n");
     EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "44-isl.pud").string()))),
               "Balance:\n"
               "  Player 1 at x 27, y 25: nearest gold mine 10 cells away (x 32, y 35), not "
               "reachable over land; buildable land reachable: 346 cells; lumber within reach; "
-              "meets the others only by sea or air\n"
+              "meets the others only by sea or air; a town-hall site within reach; nearest other "
+              "start 47 cells\n"
               "  Player 2 at x 74, y 30: nearest gold mine 12 cells away (x 77, y 16), not "
               "reachable over land; buildable land reachable: 212 cells; lumber within reach; "
-              "meets the others only by sea or air\n"
+              "meets the others only by sea or air; a town-hall site within reach; nearest other "
+              "start 47 cells\n"
               "  Player 3 at x 46, y 98: nearest gold mine 20 cells away (x 24, y 97), not "
               "reachable over land; buildable land reachable: 357 cells; lumber within reach; "
-              "meets the others only by sea or air\n"
+              "meets the others only by sea or air; a town-hall site within reach; nearest other "
+              "start 63 cells\n"
               "  Player 4 at x 109, y 96: nearest gold mine 17 cells away (x 110, y 77), not "
               "reachable over land; buildable land reachable: 341 cells; lumber within reach; "
-              "meets the others only by sea or air\n"
+              "meets the others only by sea or air; a town-hall site within reach; nearest other "
+              "start 63 cells\n"
               "Shares: water 58.7%, land 29.2%, forest 11.1%, mountains 1.0%\n"
               "Fairness: nearest-mine spread 10 cells, buildable land ratio 0.59\n"
+              "Score: 4 of 4 placed; mines reachable: no; town-hall room: yes; starts 47 cells "
+              "apart (counted up to 32); mine spread 10; land ratio 0.59\n"
               "Verdict: Every start cut off: no player's nearest gold mine can be reached over "
               "land; the nearest-mine distances differ by 10 cells at most, and the least "
               "reachable buildable land is 59% of the most.\n");

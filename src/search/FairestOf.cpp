@@ -1,0 +1,51 @@
+// Each candidate goes the whole road in memory and is judged on the map its bytes hold; only
+// the fairest so far keeps its bytes, so a search of thousands holds two maps at most.
+#include "search/FairestOf.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace terrivox {
+
+TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
+                             const TRunOptions& options, TRunObserver& observer,
+                             TUnplacedAnswerer& answerer, int candidates,
+                             const TFairestOptions& search) {
+    if (candidates < 1 || candidates > kMaxCandidates)
+        throw std::invalid_argument("the number of candidates must be 1 to " +
+                                    std::to_string(kMaxCandidates));
+    TFairestResult result;
+    result.Candidates.reserve(std::size_t(candidates));
+    auto fairerThan = [&](const TCandidate& c, int other) {
+        return other < 0 ||
+               FairerThan(c.Report.Score, result.Candidates[std::size_t(other)].Report.Score);
+    };
+    for (int n = 1; n <= candidates; ++n) {
+        if (search.CandidateStarting) search.CandidateStarting(n, candidates);
+        TCandidate c;
+        c.Number = n;
+        c.Road = GenerateMapRoad(record, random, options, observer, answerer);
+        std::vector<uint8_t> bytes = std::move(c.Road.Bytes);
+        TMapModel map = std::move(c.Road.Map);
+        c.Road.Bytes.clear();
+        c.Road.Map = {};
+        const int index = n - 1;
+        if (c.Road.Written()) {
+            c.Report = BalanceReport(map, c.Road.PlayersPresent);
+            if (fairerThan(c, result.Chosen)) {
+                result.RunnerUp = result.Chosen;
+                result.Chosen = index;
+                result.Bytes = std::move(bytes);
+                result.Map = std::move(map);
+            } else if (fairerThan(c, result.RunnerUp)) {
+                result.RunnerUp = index;
+            }
+        }
+        result.Candidates.push_back(std::move(c));
+        if (search.CandidateDone) search.CandidateDone(result.Candidates.back(), candidates);
+    }
+    return result;
+}
+
+}  // namespace terrivox

@@ -1,0 +1,154 @@
+// terrivox generate --gallery: the page lists every map made, and a real browser draws it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/FirstRunRecord.h"
+#include "common/ScratchFolder.h"
+#include "mapfile/MapReader.h"
+#include "report/Balance.h"
+#include "settings/ConfigFile.h"
+
+namespace terrivox {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::ReadBytes;
+using testkit::ScratchFolder;
+
+int Shell(const ScratchFolder& dir, const std::string& command) {
+    const int raw = std::system(("cd '" + dir.Path().string() + "' && " + command).c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The text between `open` and `close` after `from`; moves `from` past it.
+std::string Between(const std::string& text, std::size_t& from, const std::string& open,
+                    const std::string& close) {
+    const std::size_t a = text.find(open, from);
+    if (a == std::string::npos) return {};
+    const std::size_t b = text.find(close, a + open.size());
+    from = b;
+    return text.substr(a + open.size(), b - a - open.size());
+}
+
+struct TListed {
+    std::string file, seed, command;
+};
+
+std::vector<TListed> Listed(const std::string& html) {
+    std::vector<TListed> maps;
+    for (std::size_t at = html.find("<article"); at != std::string::npos;
+         at = html.find("<article", at)) {
+        TListed m;
+        Between(html, at, "<a href=\"", "\"");
+        m.file = Between(html, at, "\">", "</a>");
+        m.seed = Between(html, at, "seed <b>", "</b>");
+        m.command = Between(html, at, "<code>", "</code>");
+        maps.push_back(m);
+    }
+    return maps;
+}
+
+void WriteConfig(const ScratchFolder& dir) {
+    TMapSettings s = testkit::FirstRunRecord();
+    s.MapSize = 32;
+    s.LandWater = 70;
+    s.NumberOfPlayers = 3;
+    s.Controller[3] = 4;
+    s.ResGoldMine = 4;
+    WriteConfigFile(s, dir / "c.vxp");
+}
+
+TEST(Gallery, ListsEveryMapFairestFirstWithTheSeedAndCommandThatRemakeIt) {
+    ScratchFolder dir;
+    WriteConfig(dir);
+    fs::create_directories(dir.Path() / "maps");
+    const std::string tool = std::string("'") + TERRIVOX_CLI + "'";
+    ASSERT_EQ(
+        Shell(dir,
+              tool +
+                  " generate --config c.vxp --seed 5 --count 4 --fairest-of 2 --output maps/m.pud "
+                  "--on-unplaced ignore --gallery g --quiet >out.txt"),
+        0);
+    const std::string out = ReadBytes(dir / "out.txt");
+    const std::string html = ReadBytes(dir / "g/index.html");
+    const std::vector<TListed> listed = Listed(html);
+    ASSERT_EQ(listed.size(), 4u) << html.substr(0, 2000);
+
+    std::vector<TBalanceScore> scores;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const TListed& m = listed[i];
+        EXPECT_NE(out.find(m.file + ": seed " + m.seed + "\n"), std::string::npos) << m.file << "\n"
+                                                                                   << out;
+        scores.push_back(BalanceReport(ReadMapFile(dir / m.file), 3).Score);
+        if (i > 0) {
+            EXPECT_FALSE(FairerThan(scores[i], scores[i - 1])) << "not fairest first at " << m.file;
+        }
+    }
+    // Every map once; the page needs nothing from outside.
+    for (const char* file : {"maps/m-1.pud", "maps/m-2.pud", "maps/m-3.pud", "maps/m-4.pud"})
+        EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                                [&](const TListed& m) { return m.file == file; }),
+                  1)
+            << file;
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("http"), std::string::npos);
+    const std::string image = "src=\"data:image/png;base64,";
+    std::size_t images = 0;
+    for (auto at = html.find(image); at != std::string::npos; at = html.find(image, at + 1))
+        ++images;
+    EXPECT_EQ(images, 4u);
+
+    // The command beside a map remakes it alone.
+    const TListed& last = listed.back();
+    ASSERT_EQ(last.command.rfind("terrivox generate ", 0), 0u) << last.command;
+    const std::string remake = tool + last.command.substr(8);
+    ASSERT_EQ(Shell(dir, "mkdir again && cp c.vxp again/ && cd again && mkdir maps && " + remake +
+                             " --quiet >/dev/null"),
+              0)
+        << remake;
+    EXPECT_EQ(ReadBytes(dir / ("again/" + last.file)), ReadBytes(dir / last.file));
+}
+
+// Headless Chromium draws the page as a user would see it; both orders must draw, and differ.
+TEST(Gallery, DrawsInARealBrowserInBothOrders) {
+    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "chromium is not installed";
+    ScratchFolder dir;
+    WriteConfig(dir);
+    ASSERT_EQ(
+        Shell(
+            dir,
+            std::string("'") + TERRIVOX_CLI +
+                "' generate --config c.vxp --seed 8 --count 6 --output m.pud --on-unplaced ignore "
+                "--gallery g --quiet >/dev/null"),
+        0);
+    std::string html = ReadBytes(dir / "g/index.html");
+    const auto score = html.find("id=\"score\" checked"), made = html.find("id=\"made\">");
+    ASSERT_NE(score, std::string::npos);
+    ASSERT_NE(made, std::string::npos);
+    html.replace(made, 10, "id=\"made\" checked>");
+    html.replace(score, 18, "id=\"score\"");
+    testkit::WriteBytes(dir / "g/made.html", html);
+    // --user-data-dir keeps the browser's profile in the scratch folder; as root it needs
+    // --no-sandbox.
+    for (const char* page : {"index", "made"}) {
+        const std::string shot = std::string(page) + ".png";
+        Shell(dir,
+              "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
+              "--user-data-dir=profile --window-size=1300,1100 --screenshot=" +
+                  shot + " file://" + (dir / "g/") + page + ".html >/dev/null 2>&1");
+        const std::string png = ReadBytes(dir / shot);
+        ASSERT_GT(png.size(), 10000u) << page;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << page;
+    }
+    // The six maps are not all equally fair, so the two orders draw different pages.
+    EXPECT_NE(ReadBytes(dir / "index.png"), ReadBytes(dir / "made.png"));
+}
+
+}  // namespace
+}  // namespace terrivox
