@@ -16,11 +16,20 @@ namespace {
 
 constexpr int kMineSize = 3;
 
-bool TryMine(TGenerationRun& run, int r, int q) {
-    const uint16_t land = LandClass(run);
-    for (int dr = 0; dr < kMineSize; ++dr)
+// Whether the block at (r, q) lies on the map and holds nothing but `land`.
+bool BlockIsLand(const TGenerationRun& run, int r, int q, uint16_t land) {
+    const int far = kMineSize - 1;
+    if (r < 1 || q < 1 || r + far > run.W() || q + far > run.W()) return false;
+    for (int dr = 0; dr < kMineSize; ++dr) {
+        const uint16_t* row = &run.TileMap[size_t(TGenerationRun::Index(r + dr, q))];
         for (int dq = 0; dq < kMineSize; ++dq)
-            if (!run.OnMap(r + dr, q + dq) || run.Tile(r + dr, q + dq) != land) return false;
+            if (row[dq] != land) return false;
+    }
+    return true;
+}
+
+bool TryMine(TGenerationRun& run, int r, int q) {
+    if (!BlockIsLand(run, r, q, LandClass(run))) return false;
     const bool placed = AddUnit(run, r, q, kOwnerNeutral, kTypeGoldMine, kMineSize);
     run.Settings.StageCount = placed ? 1 : 0;
     return placed;
