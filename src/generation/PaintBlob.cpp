@@ -23,21 +23,50 @@ namespace terrivox {
 
 namespace {
 
-bool CanPaint(const TGenerationRun& run, uint16_t from, uint16_t to, int r, int q) {
-    if (run.Tile(r, q) != from) return false;
-    return !(from == kTileCoast || from == kTileBuildable) || NeighboursAllow(run, r, q, from, to);
+// Whether the cells of column q in rows r - 1 .. r + 1 that lie on the map all hold a or b.
+bool ColumnAllows(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
+    const int w = run.W();
+    if (q < 1 || q > w) return true;
+    auto ok = [a, b](uint16_t v) { return v == a || v == b; };
+    return (r == 1 || ok(run.Tile(r - 1, q))) && ok(run.Tile(r, q)) &&
+           (r == w || ok(run.Tile(r + 1, q)));
+}
+
+// Paints the cells of row r, columns first..last (all on the map), that hold `from` and whose
+// neighbours all hold `from` or `to`. Painting turns `from` into `to`, both of which the rule
+// accepts, so a cell painted a moment ago never changes the answer for the next one: a column of
+// three cells looked at for one cell is remembered for the next two.
+void PaintSurroundedSpan(TGenerationRun& run, uint16_t from, uint16_t to, int r, int first,
+                         int last) {
+    // The answers for columns seen - 2 .. seen (bit 0 for seen), none seen yet.
+    int seen = first - 3;
+    unsigned known = 0;
+    for (int q = first; q <= last; ++q) {
+        if (run.Tile(r, q) != from) continue;
+        if (seen < q - 2) seen = q - 2;  // columns left of q - 1 are not needed
+        while (seen < q + 1) {
+            ++seen;
+            known = (known << 1) | unsigned(ColumnAllows(run, r, seen, from, to));
+        }
+        if ((known & 7u) == 7u) run.SetTile(r, q, to);
+    }
 }
 
 }  // namespace
 
 uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0, uint16_t size) {
     const int32_t w = run.W();
+    const bool surrounded = from == kTileCoast || from == kTileBuildable;
     WalkBlob(run.Random, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
         if (row < 1 || row > w) return;
-        // Cells are painted in place, left to right, so a cell painted a moment ago already
-        // counts as `to` for the neighbour test of the next one.
-        for (int32_t q = std::max(first, 1); q <= std::min(last, w); ++q) {
-            if (CanPaint(run, from, to, row, q)) run.SetTile(row, q, to);
+        first = std::max(first, 1);
+        last = std::min(last, w);
+        if (surrounded) {
+            PaintSurroundedSpan(run, from, to, row, first, last);
+            return;
+        }
+        for (int32_t q = first; q <= last; ++q) {
+            if (run.Tile(row, q) == from) run.SetTile(row, q, to);
         }
     });
     return uint16_t(CountTiles(run, to));

@@ -11,14 +11,6 @@
 
 namespace terrivox {
 
-uint16_t LandClass(const TGenerationRun& run) {
-    return run.Settings.ReverseLandAndWaterProperties ? kOpenWater : kBuildableLand;
-}
-
-uint16_t WaterClass(const TGenerationRun& run) {
-    return run.Settings.ReverseLandAndWaterProperties ? kBuildableLand : kOpenWater;
-}
-
 bool IsShip(int type) { return (type >= 26 && type <= 33) || type == 38 || type == 39; }
 bool IsAircraft(int type) { return type >= 40 && type <= 43; }
 

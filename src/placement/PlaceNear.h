@@ -13,8 +13,12 @@ constexpr uint16_t kOpenWater = 0x10;
 
 // The terrain the land and water units are placed on: buildable land and open water, the other
 // way round when ReverseLandAndWaterProperties is set.
-uint16_t LandClass(const TGenerationRun& run);
-uint16_t WaterClass(const TGenerationRun& run);
+inline uint16_t LandClass(const TGenerationRun& run) {
+    return run.Settings.ReverseLandAndWaterProperties ? kOpenWater : kBuildableLand;
+}
+inline uint16_t WaterClass(const TGenerationRun& run) {
+    return run.Settings.ReverseLandAndWaterProperties ? kBuildableLand : kOpenWater;
+}
 
 // Ships (types 26..33, 38, 39) and aircraft (40..43) stand on odd rows and columns.
 bool IsShip(int type);
