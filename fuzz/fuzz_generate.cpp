@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&settings, data, std::min(size, sizeof settings));
     uint32_t seed = 0;
     uint8_t switches = 0;
-    if (size > sizeof settings) std::memcpy(&seed, data + sizeof settings, std::min<size_t>(4, size - sizeof settings));
+    if (size > sizeof settings)
+        std::memcpy(&seed, data + sizeof settings, std::min<size_t>(4, size - sizeof settings));
     if (size > sizeof settings + 4) switches = data[sizeof settings + 4];
 
     const TMapSettings before = settings;

@@ -7,7 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         terrivox::ParseMapFile({data, size});
-    } catch (const terrivox::MapFormatError&) {
-    }
+    } catch (const terrivox::MapFormatError&) {}
     return 0;
 }

@@ -308,8 +308,9 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--seed", args->Seed, "Seed of the random sequence (default: the clock)")
         ->check(WholeNumberIn(0, 4294967295LL));
     sub->add_option("--output", args->Output, "Map file to write (default: terrivox.pud)");
-    sub->add_option("--count", args->Count, "Maps to make in one random sequence; the k-th goes "
-                                            "to NAME-k.EXT when more than one")
+    sub->add_option("--count", args->Count,
+                    "Maps to make in one random sequence; the k-th goes "
+                    "to NAME-k.EXT when more than one")
         ->check(WholeNumberFrom(1));
     sub->add_option("--on-unplaced", args->OnUnplaced,
                     "Answer when players are left unplaced and warnings are on (default: abort)")
@@ -317,15 +318,19 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--max-attempts", args->MaxAttempts,
                     "Attempts of one map at most when retrying (default: 50)")
         ->check(WholeNumberFrom(1));
-    auto* warn = sub->add_flag_callback("--warnings", [args] { args->Warnings = true; },
-                                        "Ask about unplaced players (default: the record's switch)");
-    auto* nowarn = sub->add_flag_callback("--no-warnings", [args] { args->Warnings = false; },
-                                          "Write no map when players are unplaced, without asking");
+    auto* warn = sub->add_flag_callback(
+        "--warnings", [args] { args->Warnings = true; },
+        "Ask about unplaced players (default: the record's switch)");
+    auto* nowarn = sub->add_flag_callback(
+        "--no-warnings", [args] { args->Warnings = false; },
+        "Write no map when players are unplaced, without asking");
     warn->excludes(nowarn);
-    auto* comp = sub->add_flag_callback("--compensate", [args] { args->Compensate = true; },
-                                        "Compensate for unplaced units (default: the record's switch)");
-    auto* nocomp = sub->add_flag_callback("--no-compensate", [args] { args->Compensate = false; },
-                                          "Do not compensate for unplaced units");
+    auto* comp = sub->add_flag_callback(
+        "--compensate", [args] { args->Compensate = true; },
+        "Compensate for unplaced units (default: the record's switch)");
+    auto* nocomp = sub->add_flag_callback(
+        "--no-compensate", [args] { args->Compensate = false; },
+        "Do not compensate for unplaced units");
     comp->excludes(nocomp);
     sub->add_flag("--quiet", args->Quiet, "Print only errors and the seed");
     auto* preview = sub->add_option("--preview", args->PreviewPath,

@@ -32,7 +32,8 @@ int RunInfo(const TInfoOptions& o) {
 
 void AddInfoCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<TInfoOptions>();
-    CLI::App* info = app.add_subcommand("info", "Read a map file: its sections, summary and balance report");
+    CLI::App* info =
+        app.add_subcommand("info", "Read a map file: its sections, summary and balance report");
     info->add_option("file", options->File, "The map file (.pud)")->required();
     info->add_flag("--json", options->Json, "Print the same as JSON");
     info->callback([options, &status] { status = RunInfo(*options); });

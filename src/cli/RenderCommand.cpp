@@ -23,7 +23,8 @@ struct TRenderOptions {
 
 int RunRender(const TRenderOptions& o) {
     const std::string output =
-        o.Output.empty() ? std::filesystem::path(o.File).replace_extension(".png").string() : o.Output;
+        o.Output.empty() ? std::filesystem::path(o.File).replace_extension(".png").string()
+                         : o.Output;
     TRgbaImage image;
     try {
         image = RenderMinimap(ReadMapFile(o.File), o.Scale);
@@ -37,7 +38,8 @@ int RunRender(const TRenderOptions& o) {
         std::cerr << "terrivox render: " << output << ": " << e.what() << "\n";
         return 1;
     }
-    std::cout << "Wrote " << output << " (" << image.Width << " by " << image.Height << " pixels)\n";
+    std::cout << "Wrote " << output << " (" << image.Width << " by " << image.Height
+              << " pixels)\n";
     return 0;
 }
 
@@ -47,7 +49,8 @@ void AddRenderCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<TRenderOptions>();
     CLI::App* render = app.add_subcommand("render", "Render a map file's preview to PNG");
     render->add_option("file", options->File, "The map file (.pud)")->required();
-    render->add_option("-o,--output", options->Output, "The PNG file (default: the map's name with .png)");
+    render->add_option("-o,--output", options->Output,
+                       "The PNG file (default: the map's name with .png)");
     render->add_option("--scale", options->Scale, "Pixels per cell")
         ->check(WholeNumberIn(1, kMaxMinimapScale))
         ->default_val(kDefaultMinimapScale);

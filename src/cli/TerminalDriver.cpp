@@ -32,8 +32,10 @@ void TTerminalDriver::EndProgressLine() {
 void TTerminalDriver::SetProgress(int value) {
     progress_ = value;
     // Back to 0 means the run is over.
-    if (value == 0) EndProgressLine();
-    else Draw();
+    if (value == 0)
+        EndProgressLine();
+    else
+        Draw();
 }
 
 void TTerminalDriver::SetCaption(const std::string& caption) {

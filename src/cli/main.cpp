@@ -5,8 +5,9 @@
 #include "cli/Commands.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Terrivox32: a random map generator for WarCraft II.\n"
-                 "Generates .pud maps from .vxp settings, reproducibly by seed."};
+    CLI::App app{
+        "Terrivox32: a random map generator for WarCraft II.\n"
+        "Generates .pud maps from .vxp settings, reproducibly by seed."};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("terrivox ") + TERRIVOX_VERSION,
                          "Print the program's name and version and exit");

@@ -5,8 +5,7 @@
 namespace terrivox {
 
 TRecordError::TRecordError(std::string field, long value, const std::string& rule)
-    : TUserError("Cannot generate a map: " + field + " is " + std::to_string(value) + "; " +
-                 rule),
+    : TUserError("Cannot generate a map: " + field + " is " + std::to_string(value) + "; " + rule),
       field_(std::move(field)),
       value_(value) {}
 

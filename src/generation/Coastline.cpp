@@ -28,30 +28,49 @@ struct TNeighbour {
     unsigned quarters;
 };
 constexpr std::array<TNeighbour, 8> kNeighbours = {{
-    {-1, -1, 1}, {-1, 0, 1 | 2}, {-1, 1, 2},
-    {0, -1, 1 | 4},              {0, 1, 2 | 8},
-    {1, -1, 4},  {1, 0, 4 | 8},  {1, 1, 8},
+    {-1, -1, 1},
+    {-1, 0, 1 | 2},
+    {-1, 1, 2},
+    {0, -1, 1 | 4},
+    {0, 1, 2 | 8},
+    {1, -1, 4},
+    {1, 0, 4 | 8},
+    {1, 1, 8},
 }};
 
 struct TEdgePass {
-    uint16_t examined;           // the class whose cells are rewritten
-    uint16_t spread1, spread2;   // a neighbour holding either claims its quarters
-    bool othersBecomeCoast;      // cells not of the examined class turn into coast
+    uint16_t examined;              // the class whose cells are rewritten
+    uint16_t spread1, spread2;      // a neighbour holding either claims its quarters
+    bool othersBecomeCoast;         // cells not of the examined class turn into coast
     std::array<uint16_t, 16> tile;  // indexed by the claimed quarters
 };
 
-constexpr TEdgePass kCoastline = {kRawWater, kRawLand, kTileCoast, true, {
-    kTileWater,  0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270,
-    0x260, 0x250, 0x240, 0x230, 0x221, 0x210, 0x200, kTileCoast}};
-constexpr TEdgePass kMountainEdge = {kTileCoast, kTileMountains, kTileMountains, false, {
-    kTileCoast,  0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460,
-    0x470, 0x480, 0x490, 0x4A0, 0x4B0, 0x4C0, 0x4D0, kTileMountains}};
-constexpr TEdgePass kBuildableEdge = {kTileCoast, kTileBuildable, kTileBuildable, false, {
-    kTileCoast,  0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570,
-    0x560, 0x550, 0x540, 0x530, 0x520, 0x510, 0x500, kTileBuildable}};
-constexpr TEdgePass kForestEdge = {kTileBuildable, kTileForest, kTileForest, false, {
-    kTileBuildable,  0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760,
-    0x770, 0x780, 0x790, 0x7A0, 0x7B0, 0x7C0, 0x7D0, kTileForest}};
+constexpr TEdgePass kCoastline = {kRawWater,
+                                  kRawLand,
+                                  kTileCoast,
+                                  true,
+                                  {kTileWater, 0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270,
+                                   0x260, 0x250, 0x240, 0x230, 0x221, 0x210, 0x200, kTileCoast}};
+constexpr TEdgePass kMountainEdge = {
+    kTileCoast,
+    kTileMountains,
+    kTileMountains,
+    false,
+    {kTileCoast, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460, 0x470, 0x480, 0x490, 0x4A0, 0x4B0,
+     0x4C0, 0x4D0, kTileMountains}};
+constexpr TEdgePass kBuildableEdge = {
+    kTileCoast,
+    kTileBuildable,
+    kTileBuildable,
+    false,
+    {kTileCoast, 0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570, 0x560, 0x550, 0x540, 0x530, 0x520,
+     0x510, 0x500, kTileBuildable}};
+constexpr TEdgePass kForestEdge = {kTileBuildable,
+                                   kTileForest,
+                                   kTileForest,
+                                   false,
+                                   {kTileBuildable, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760,
+                                    0x770, 0x780, 0x790, 0x7A0, 0x7B0, 0x7C0, 0x7D0, kTileForest}};
 
 // The quarters of (r, q) that its spreading neighbours claim, read from the grid as it stands.
 unsigned ClaimedQuarters(const TGenerationRun& run, const TEdgePass& pass, int r, int q, int w) {

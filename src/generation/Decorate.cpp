@@ -38,7 +38,8 @@ uint16_t Variation(TGenerationRun& run, uint16_t v) {
         case 0x4D0: return 0;
         default: break;
     }
-    if ((v >= 0x400 && v <= 0x4FF) || (v >= 0x700 && v <= 0x7FF)) return uint16_t(random.RandInt(2));
+    if ((v >= 0x400 && v <= 0x4FF) || (v >= 0x700 && v <= 0x7FF))
+        return uint16_t(random.RandInt(2));
     switch (v & 0xFF) {
         case 0x20:
         case 0x40:

@@ -80,7 +80,9 @@ bool RunFill(TFillQueue& queue, int w, Look look) {
         if (nr < 1 || nr > w || nq < 1 || nq > w) continue;
         switch (look(int(nr), int(nq))) {
             case TFillStep::Skip: break;
-            case TFillStep::Push: queue.push_back({int32_t(nr), int32_t(nq), 1}); break;  // may move `top`
+            case TFillStep::Push:
+                queue.push_back({int32_t(nr), int32_t(nq), 1});
+                break;  // may move `top`
             case TFillStep::Stop: queue.clear(); return true;
         }
     }

@@ -47,11 +47,16 @@ enum class TMoveGroup {
 // Read from the top; the first rule that matches decides.
 TMoveGroup GroupOf(uint16_t v) {
     switch (v) {
-        case 0x200: case 0x210: case 0x230: case 0x250: case 0x270: case 0x280:
-            return TMoveGroup::OneQuarterShore;
+        case 0x200:
+        case 0x210:
+        case 0x230:
+        case 0x250:
+        case 0x270:
+        case 0x280: return TMoveGroup::OneQuarterShore;
         case kTileCoast: return TMoveGroup::Coast;
         case kTileBuildable: return TMoveGroup::Buildable;
-        case kTileForest: case kTileMountains: return TMoveGroup::ForestOrMountains;
+        case kTileForest:
+        case kTileMountains: return TMoveGroup::ForestOrMountains;
         default: break;
     }
     if (v >= 0x700) return TMoveGroup::ForestBoundary;
@@ -128,7 +133,8 @@ void BuildMoveMap(TGenerationRun& run) {
     if (run.Settings.EnableImpassibleLand != 0) ScatterPatches(run, kWalkable, kWater);
 }
 
-uint16_t PaintMovePatch(TGenerationRun& run, uint8_t from, uint8_t to, int32_t row0, int32_t col0, uint16_t size) {
+uint16_t PaintMovePatch(TGenerationRun& run, uint8_t from, uint8_t to, int32_t row0, int32_t col0,
+                        uint16_t size) {
     const int32_t w = run.W();
     WalkBlob(run.Random, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
         if (row < 1 || row > w) return;

@@ -54,7 +54,8 @@ void PaintSurroundedSpan(TGenerationRun& run, uint16_t from, uint16_t to, int r,
 
 }  // namespace
 
-uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0, uint16_t size) {
+uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0,
+                   uint16_t size) {
     const int32_t w = run.W();
     const bool surrounded = from == kTileCoast || from == kTileBuildable;
     WalkBlob(run.Random, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {

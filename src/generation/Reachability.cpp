@@ -21,7 +21,8 @@ namespace {
 constexpr uint8_t kForestTarget = uint8_t(kTileForest);
 }
 
-bool IsReachable(TGenerationRun& run, std::string_view mode, int32_t row, int32_t column, uint8_t target) {
+bool IsReachable(TGenerationRun& run, std::string_view mode, int32_t row, int32_t column,
+                 uint8_t target) {
     if (mode != "SIMPLE" && mode != "EXPANDED") return false;
     const int w = std::min(run.W(), kGridStride);
     TVisitMap& visits = run.Search.Visits;
@@ -34,7 +35,8 @@ bool IsReachable(TGenerationRun& run, std::string_view mode, int32_t row, int32_
         if (visits.Visited(r, q)) return TFillStep::Skip;
         visits.Mark(r, q);
         const TKind kind = TileKind(run.Tile(r, q)).kind;
-        if (run.Mark(r, q) == target || (target == kForestTarget && kind == TKind::Forest)) return TFillStep::Stop;
+        if (run.Mark(r, q) == target || (target == kForestTarget && kind == TKind::Forest))
+            return TFillStep::Stop;
         return kind == TKind::Land ? TFillStep::Push : TFillStep::Skip;
     });
 }

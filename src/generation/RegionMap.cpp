@@ -50,8 +50,8 @@ void BuildRegionMap(TGenerationRun& run) {
         for (int q = 1; q <= w; ++q) kinds[size_t(r * stride + q)] = KindCode(run.Tile(r, q));
 
     // Neighbour offsets in the bordered grid and in the 128-stride grids.
-    const int32_t paddedStep[8] = {-stride - 1, -stride, -stride + 1, -1,
-                                   1,           stride - 1, stride,  stride + 1};
+    const int32_t paddedStep[8] = {-stride - 1, -stride,    -stride + 1, -1,
+                                   1,           stride - 1, stride,      stride + 1};
     const int32_t gridStep[8] = {-kGridStride - 1, -kGridStride, -kGridStride + 1, -1, 1,
                                  kGridStride - 1,  kGridStride,  kGridStride + 1};
 

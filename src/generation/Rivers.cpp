@@ -9,8 +9,8 @@
 // islands and join seas. With "Enable Multiple Rivers" every river starts three percent wide and
 // there are Rivers div 5 of them; otherwise one river is Rivers div 2 percent wide. A later river
 // starts from the width the previous one ended with and turns it into cells once more (kept so
-// that every seed gives the same rivers): the percent-to-cells step is applied to a width already in cells, so
-// later rivers start thin (never below 3).
+// that every seed gives the same rivers): the percent-to-cells step is applied to a width already
+// in cells, so later rivers start thin (never below 3).
 //
 // Ranges raise mountains (0x80) on coast (0x30) after the coastline pass, and only on coast cells
 // whose neighbours are all coast or mountains, so boundary tiles fit in later. Their width drifts
@@ -42,8 +42,10 @@ TStrip DrawOrientation(TGenerationRun& run) {
 void DriftPosition(TGenerationRun& run, int& pos, int width) {
     int w = run.W();
     int d = run.Random.RandInt(4);
-    if (d == 1) ++pos;
-    else if (d == 2) --pos;
+    if (d == 1)
+        ++pos;
+    else if (d == 2)
+        --pos;
     if (pos < 0) pos = 1;
     if (pos > w - width - 4) pos = w - width - 4;
 }
@@ -75,8 +77,10 @@ int32_t CarveRivers(TGenerationRun& run) {
         for (int t = 1; t <= w; ++t) {
             DriftPosition(run, pos, width);
             int d = run.Random.RandInt(8);
-            if (d == 1) ++width;
-            else if (d == 5) --width;
+            if (d == 1)
+                ++width;
+            else if (d == 5)
+                --width;
             ClampWidth(run, width);
             if (width <= 0) continue;
             for (int j = pos; j <= pos + width; ++j) {
@@ -99,8 +103,10 @@ int32_t RaiseRange(TGenerationRun& run) {
     for (int t = 1; t <= w; ++t) {
         DriftPosition(run, pos, width);
         int d = run.Random.RandInt(8);
-        if (d == 1) ++width;
-        else if (d == 4 || d == 5) --width;
+        if (d == 1)
+            ++width;
+        else if (d == 4 || d == 5)
+            --width;
         ClampWidth(run, width);
         if (width <= 0) continue;
         for (int j = pos; j <= pos + width; ++j) {

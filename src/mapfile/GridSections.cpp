@@ -35,12 +35,18 @@ using TRowBytes = std::array<uint8_t, 2 * kGridStride>;
 uint16_t FileTileWord(uint16_t t, bool blankMap) {
     if (blankMap) return 0x0001;
     uint16_t high = 0;
-    if (t > 0x6FF) high = 7;
-    else if (t > 0x5FF) high = 6;
-    else if (t > 0x4FF) high = 5;
-    else if (t > 0x3FF) high = 4;
-    else if (t > 0x2FF) high = 3;
-    else if (t > 0x1FF) high = 2;
+    if (t > 0x6FF)
+        high = 7;
+    else if (t > 0x5FF)
+        high = 6;
+    else if (t > 0x4FF)
+        high = 5;
+    else if (t > 0x3FF)
+        high = 4;
+    else if (t > 0x2FF)
+        high = 3;
+    else if (t > 0x1FF)
+        high = 2;
     return static_cast<uint16_t>((high << 8) | (t & 0xFF));
 }
 

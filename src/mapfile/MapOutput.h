@@ -21,7 +21,9 @@ public:
 // Collects the bytes in memory.
 class TMemorySink : public TMapSink {
 public:
-    void Write(const uint8_t* bytes, int32_t count) override { Bytes.insert(Bytes.end(), bytes, bytes + count); }
+    void Write(const uint8_t* bytes, int32_t count) override {
+        Bytes.insert(Bytes.end(), bytes, bytes + count);
+    }
     std::vector<uint8_t> Bytes;
 };
 
@@ -32,7 +34,8 @@ class TMapOutput {
 public:
     explicit TMapOutput(TMapSink& sink) : sink_(sink) {}
 
-    // Appends `value` `count` times; a full buffer is flushed at once. A count below 1 adds nothing.
+    // Appends `value` `count` times; a full buffer is flushed at once. A count below 1 adds
+    // nothing.
     void PutBytes(uint8_t value, int32_t count = 1) {
         if (count == 1 && count_ + 1 < kOutputBufferSize) {
             bytes_[static_cast<std::size_t>(count_++)] = value;  // the common case, no flush due

@@ -39,8 +39,8 @@ std::vector<TMapSection> ReadFraming(std::span<const uint8_t> bytes) {
     while (at < bytes.size()) {
         const std::size_t left = bytes.size() - at;
         if (left < 8) {
-            throw MapFormatError("truncated section header at offset " + std::to_string(at) +
-                                 ": " + std::to_string(left) + " bytes left, 8 needed");
+            throw MapFormatError("truncated section header at offset " + std::to_string(at) + ": " +
+                                 std::to_string(left) + " bytes left, 8 needed");
         }
         for (std::size_t i = 0; i < 4; ++i) {
             if (!IsTagCharacter(bytes[at + i])) {
@@ -102,10 +102,9 @@ public:
 
 private:
     static bool IsInterpreted(const std::string& tag) {
-        static const char* const kTags[] = {"TYPE", "VER ", "DESC", "OWNR", "ERA ", "ERAX",
-                                            "DIM ", "UDTA", "UGRD", "SIDE", "SGLD", "SLBR",
-                                            "SOIL", "AIPL", "MTXM", "SQM ", "OILM", "REGM",
-                                            "UNIT"};
+        static const char* const kTags[] = {"TYPE", "VER ", "DESC", "OWNR", "ERA ", "ERAX", "DIM ",
+                                            "UDTA", "UGRD", "SIDE", "SGLD", "SLBR", "SOIL", "AIPL",
+                                            "MTXM", "SQM ", "OILM", "REGM", "UNIT"};
         for (const char* t : kTags)
             if (tag == t) return true;
         return false;
@@ -115,13 +114,15 @@ private:
     std::map<std::string, const TMapSection*> byTag_;
 };
 
-void ReadSlotBytes(const TSectionIndex& index, const char* tag, std::array<uint8_t, kMapSlots>& out) {
+void ReadSlotBytes(const TSectionIndex& index, const char* tag,
+                   std::array<uint8_t, kMapSlots>& out) {
     if (!index.Has(tag)) return;
     auto d = index.Data(tag, kMapSlots);
     for (int i = 0; i < kMapSlots; ++i) out[i] = d[i];
 }
 
-void ReadSlotWords(const TSectionIndex& index, const char* tag, std::array<uint16_t, kMapSlots>& out) {
+void ReadSlotWords(const TSectionIndex& index, const char* tag,
+                   std::array<uint16_t, kMapSlots>& out) {
     if (!index.Has(tag)) return;
     auto d = index.Data(tag, 2 * kMapSlots);
     for (int i = 0; i < kMapSlots; ++i) out[i] = Word(d, 2 * i);
@@ -150,7 +151,8 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
 
     const auto type = index.Data("TYPE");
     static const char kWar2Map[] = "WAR2 MAP";
-    if (type.size() < 10 || std::string(reinterpret_cast<const char*>(type.data()), 8) != kWar2Map) {
+    if (type.size() < 10 ||
+        std::string(reinterpret_cast<const char*>(type.data()), 8) != kWar2Map) {
         throw MapFormatError("section \"TYPE\" does not say \"WAR2 MAP\"");
     }
 
@@ -204,7 +206,8 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
         }
     }
     if (index.Has("UGRD")) index.Data("UGRD", 782);
-    if (index.Has("OILM")) index.Data("OILM", std::size_t(map.Width) * map.Height, "a " + dims + " map");
+    if (index.Has("OILM"))
+        index.Data("OILM", std::size_t(map.Width) * map.Height, "a " + dims + " map");
     if (index.Has("REGM")) ReadGridWords(index, "REGM", map.Width, map.Height, dims);
 
     const auto units = index.Data("UNIT");
@@ -221,9 +224,8 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
         u.Data = Word(units, at + 6);
         if (!map.OnMap(u.X, u.Y)) {
             throw MapFormatError("unit " + std::to_string(at / 8 + 1) + " (type " +
-                                 std::to_string(u.Type) + ") at x " + std::to_string(u.X) +
-                                 ", y " + std::to_string(u.Y) + " lies outside the " + dims +
-                                 " map");
+                                 std::to_string(u.Type) + ") at x " + std::to_string(u.X) + ", y " +
+                                 std::to_string(u.Y) + " lies outside the " + dims + " map");
         }
         map.Units.push_back(u);
     }

@@ -16,7 +16,8 @@ constexpr uint8_t kNeutralSlot = 2;
 constexpr uint16_t kUnusedSlotResource = 1000;
 constexpr int kSwampClimate = 3;
 
-void WriteResource(TMapOutput& out, const char (&tag)[5], const OneBased<int32_t, kPlayers>& amounts) {
+void WriteResource(TMapOutput& out, const char (&tag)[5],
+                   const OneBased<int32_t, kPlayers>& amounts) {
     out.PutSectionHeader(tag, 32);
     for (int k = 1; k <= kPlayers; ++k) out.PutWord(static_cast<uint16_t>(amounts[k] & 0xFFFF));
     for (int k = kPlayers + 1; k <= kGameSlots; ++k) out.PutWord(kUnusedSlotResource);

@@ -24,7 +24,8 @@ constexpr std::array<uint32_t, N> ExpandRuns(std::initializer_list<TRun> runs) {
     for (const TRun& run : runs) {
         if (run.first != next || run.last < run.first) throw "runs must follow each other";
         for (int i = run.first; i <= run.last; ++i) {
-            table[static_cast<std::size_t>(i)] = run.ascending ? run.value + uint32_t(i - run.first) : run.value;
+            table[static_cast<std::size_t>(i)] =
+                run.ascending ? run.value + uint32_t(i - run.first) : run.value;
         }
         next = run.last + 1;
     }

@@ -12,7 +12,8 @@ namespace terrivox {
 namespace {
 
 constexpr uint32_t kUnitDataLength = 5696;
-// Settings units 1..41 are the mobile types 0..57; only they take their attack range from the record.
+// Settings units 1..41 are the mobile types 0..57; only they take their attack range from the
+// record.
 constexpr int kLastUnitWithOwnRange = 41;
 
 uint8_t FixedAttackRange(int t) {
@@ -26,8 +27,8 @@ TUnitStats StatsOf(const TMapSettings& s, int t) {
     const int u = SettingsUnitOfType(t);
     if (u == 0) return FixedUnitStats(t);
     const uint8_t range = u <= kLastUnitWithOwnRange ? s.UnitAttackRange[u] : FixedAttackRange(t);
-    return {s.UnitVisibleRange[u], s.UnitHitPoints[u],  s.UnitMagicPoints[u], s.UnitBuildTime[u],
-            s.UnitGoldCost[u],     s.UnitLumberCost[u], s.UnitOilCost[u],     range,
+    return {s.UnitVisibleRange[u], s.UnitHitPoints[u],   s.UnitMagicPoints[u],   s.UnitBuildTime[u],
+            s.UnitGoldCost[u],     s.UnitLumberCost[u],  s.UnitOilCost[u],       range,
             s.UnitArmor[u],        s.UnitBasicDamage[u], s.UnitPiercingDamage[u]};
 }
 

@@ -19,8 +19,7 @@ public:
     ~TResetProgress() {
         try {
             observer_.SetProgress(0);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     TResetProgress(const TResetProgress&) = delete;
     TResetProgress& operator=(const TResetProgress&) = delete;

@@ -30,7 +30,8 @@ void PlaceOnePatch(TGenerationRun& run) {
         if (r % 2 == 1) ++r;
         if (q % 2 == 1) ++q;
         if (OpenWaterAround(run, r, q)) {
-            run.Settings.StageCount = AddUnit(run, r, q, kOwnerNeutral, kTypeOilPatch, kPatchSize) ? 1 : 0;
+            run.Settings.StageCount =
+                AddUnit(run, r, q, kOwnerNeutral, kTypeOilPatch, kPatchSize) ? 1 : 0;
             return;
         }
     }

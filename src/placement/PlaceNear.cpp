@@ -45,7 +45,8 @@ bool TerrainSuits(const TGenerationRun& run, int32_t r, int32_t q, int type, int
     return FootprintHolds(run, r, q, size, [](uint16_t t) { return t >= 0x49 && t <= 0x69; });
 }
 
-bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player, int type, int size) {
+bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
+               int type, int size) {
     const bool aligned = IsShip(type) || IsAircraft(type);
     return WalkSpiral(row, column, radius, [&](int32_t r, int32_t q) {
         if (aligned) {

@@ -34,16 +34,37 @@ constexpr int SpiralLength(int radius) { return 4 * radius * radius + 14 * radiu
 template <typename Visit>
 bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
     if (radius < 1) return false;
-    int32_t top = row - radius, bottom = row + radius, left = column - radius, right = column + radius;
+    int32_t top = row - radius, bottom = row + radius, left = column - radius,
+            right = column + radius;
     int32_t cr = top, cc = left;
     int d = 1;
     while (cr != row || cc != column) {
         if (visit(cr, cc)) return true;
         switch (d) {
-            case 1: if (cr > bottom) { --bottom; d = 2; } break;
-            case 2: if (cc > right) { --right; d = 3; } break;
-            case 3: if (cr < top) { ++top; d = 4; } break;
-            default: if (cc < left) { ++left; d = 1; } break;
+            case 1:
+                if (cr > bottom) {
+                    --bottom;
+                    d = 2;
+                }
+                break;
+            case 2:
+                if (cc > right) {
+                    --right;
+                    d = 3;
+                }
+                break;
+            case 3:
+                if (cr < top) {
+                    ++top;
+                    d = 4;
+                }
+                break;
+            default:
+                if (cc < left) {
+                    ++left;
+                    d = 1;
+                }
+                break;
         }
         switch (d) {
             case 1: ++cr; break;
@@ -61,6 +82,7 @@ bool TerrainSuits(const TGenerationRun& run, int32_t r, int32_t q, int type, int
 // Records a unit of `type` for `player` (1..8) at the first candidate of the spiral around
 // (row, column) whose terrain suits it and whose footprint is free. A start location brings its
 // worker along on the same cell. Returns whether the unit (or the worker) was recorded.
-bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player, int type, int size);
+bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
+               int type, int size);
 
 }  // namespace terrivox

@@ -21,8 +21,9 @@ bool PlaceUnits(TGenerationRun& run) {
         PlaceIslandPlayers(run);
     } else {
         run.Observer.SetCaption("Start Locations");
-        const bool placed = run.Settings.ResGoldMine < run.Settings.NumberOfPlayers ? PlaceStartsAtRandom(run)
-                                                                                     : PlaceStartsAtMines(run);
+        const bool placed = run.Settings.ResGoldMine < run.Settings.NumberOfPlayers
+                                ? PlaceStartsAtRandom(run)
+                                : PlaceStartsAtMines(run);
         if (placed) {
             run.Observer.SetCaption("Buildings");
             PlaceStartupUnits(run);

@@ -52,7 +52,8 @@ bool FindMine(const TGenerationRun& run, int k, int r0, int& mr, int& mc) {
     auto scanRows = [&](int from, int to) {
         for (int r = from; r <= to; ++r)
             for (int q = 1; q <= w; ++q)
-                if (run.Mark(r, q) == kTypeGoldMine && (run.MineClaim(r, q) == k || run.MineClaim(r, q) == 0)) {
+                if (run.Mark(r, q) == kTypeGoldMine &&
+                    (run.MineClaim(r, q) == k || run.MineClaim(r, q) == 0)) {
                     mr = r;
                     mc = q;
                     return true;
@@ -69,13 +70,17 @@ void OverwriteGenController(TGenerationRun& run) {
     const int players = run.Settings.NumberOfPlayers;
     for (int k = 1; k <= kPlayers; ++k) {
         uint8_t controller = ControllerNone;
-        if (k <= humans) controller = ControllerHuman;
-        else if (k <= players) controller = ControllerComputer;
+        if (k <= humans)
+            controller = ControllerHuman;
+        else if (k <= players)
+            controller = ControllerComputer;
         run.Players.GenController[k] = controller;
     }
 }
 
-bool IsPresent(const TGenerationRun& run, int k) { return run.Players.GenController[k] != ControllerNone; }
+bool IsPresent(const TGenerationRun& run, int k) {
+    return run.Players.GenController[k] != ControllerNone;
+}
 
 int StartType(const TGenerationRun& run, int k) {
     return run.Players.GenRace[k] == 0 ? kTypeHumanStart : kTypeOrcStart;
@@ -113,7 +118,8 @@ bool PlaceStartsAtMines(TGenerationRun& run) {
         if (FindMine(run, k, r0, mr, mc)) {
             for (int r = mr - 2; r <= mr + 2; ++r)
                 for (int q = mc - 2; q <= mc + 2; ++q)
-                    if (run.OnMap(r, q) && run.Mark(r, q) == kTypeGoldMine) run.MineClaim(r, q) = static_cast<uint8_t>(k);
+                    if (run.OnMap(r, q) && run.Mark(r, q) == kTypeGoldMine)
+                        run.MineClaim(r, q) = static_cast<uint8_t>(k);
             placed = PlaceNear(run, mr, mc, 6, k, StartType(run, k), 1);
         }
         if (!placed) run.Settings.AllPlayersPlaced = 0;

@@ -19,13 +19,11 @@ namespace terrivox {
 namespace {
 
 constexpr TStartupUnit kLandUnits[] = {
-    {1, 1, 74, 75, 4, 10},   // Town Hall / Great Hall
-    {2, 1, 2, 3, 1, 3},      // Peasant / Peon
-    {2, 1, 58, 59, 2, 8},    // Farm / Pig Farm
-    {2, 1, 2, 3, 1, 3},
-    {2, 1, 58, 59, 2, 8},
-    {3, 1, 0, 1, 1, 4},      // Footman / Grunt
-    {3, 1, 60, 61, 3, 8},    // Barracks
+    {1, 1, 74, 75, 4, 10},                                             // Town Hall / Great Hall
+    {2, 1, 2, 3, 1, 3},                                                // Peasant / Peon
+    {2, 1, 58, 59, 2, 8},                                              // Farm / Pig Farm
+    {2, 1, 2, 3, 1, 3},     {2, 1, 58, 59, 2, 8}, {3, 1, 0, 1, 1, 4},  // Footman / Grunt
+    {3, 1, 60, 61, 3, 8},                                              // Barracks
     {4, 4, 8, 9, 1, 5},      // Elven Archer / Troll Axethrower
     {5, 2, 0, 1, 2, 6},      // Footman / Grunt
     {5, 1, 58, 59, 2, 8},    // Farm / Pig Farm
@@ -37,16 +35,12 @@ constexpr TStartupUnit kLandUnits[] = {
 };
 
 constexpr TStartupUnit kIslandUnits[] = {
-    {1, 1, 30, 31, 4, 4},    // Destroyer
-    {2, 1, 26, 27, 1, 4},    // Oil Tanker
-    {2, 1, 30, 31, 2, 4},    // Destroyer
-    {2, 1, 26, 27, 1, 4},
-    {2, 1, 30, 31, 2, 4},
-    {3, 1, 30, 31, 1, 4},
-    {4, 4, 30, 31, 1, 6},
-    {5, 2, 30, 31, 2, 6},
-    {6, 1, 30, 31, 3, 8},
-    {7, 6, 32, 33, 3, 8},    // Battleship / Ogre Juggernaught
+    {1, 1, 30, 31, 4, 4},  // Destroyer
+    {2, 1, 26, 27, 1, 4},  // Oil Tanker
+    {2, 1, 30, 31, 2, 4},  // Destroyer
+    {2, 1, 26, 27, 1, 4},   {2, 1, 30, 31, 2, 4}, {3, 1, 30, 31, 1, 4}, {4, 4, 30, 31, 1, 6},
+    {5, 2, 30, 31, 2, 6},   {6, 1, 30, 31, 3, 8}, {7, 6, 32, 33, 3, 8},  // Battleship / Ogre
+                                                                         // Juggernaught
     {8, 4, 38, 39, 1, 8},    // Gnomish Submarine / Giant Turtle
     {9, 1, 28, 29, 2, 8},    // Transport
     {10, 2, 40, 41, 1, 10},  // Gnomish Flying Machine / Goblin Zeppelin
@@ -107,6 +101,8 @@ bool PlaceStartupUnits(TGenerationRun& run) {
     return true;
 }
 
-void PlaceIslandStartupUnits(TGenerationRun& run) { PlaceTable<uint32_t>(run, IslandStartupUnits()); }
+void PlaceIslandStartupUnits(TGenerationRun& run) {
+    PlaceTable<uint32_t>(run, IslandStartupUnits());
+}
 
 }  // namespace terrivox

@@ -12,7 +12,9 @@ namespace terrivox {
 
 namespace {
 
-bool FreeForUnit(uint8_t mark) { return mark == 0 || mark == kTypeHumanStart || mark == kTypeOrcStart; }
+bool FreeForUnit(uint8_t mark) {
+    return mark == 0 || mark == kTypeHumanStart || mark == kTypeOrcStart;
+}
 
 void PutWord(uint8_t* p, int value) {
     p[0] = static_cast<uint8_t>(value & 0xFF);
@@ -32,7 +34,8 @@ bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int 
     if (size < 1 || size > 4) return false;
     if (length < 0 || length > kUnitListBytes - kUnitRecordBytes) return false;
     const int last = size - 1;
-    if (row < 1 || column < 1 || row + last > kGridStride || column + last > kGridStride) return false;
+    if (row < 1 || column < 1 || row + last > kGridStride || column + last > kGridStride)
+        return false;
     if (!run.OnMap(row, column) || !run.OnMap(row + last, column + last)) return false;
     for (int r = row; r <= row + last; ++r)
         for (int q = column; q <= column + last; ++q)

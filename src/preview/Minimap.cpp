@@ -83,7 +83,8 @@ void DrawFootprint(const TMapUnit& u, int scale, TRgb fill, TRgb rim, TRgbaImage
     for (int py = 0; py < side; ++py)
         for (int px = 0; px < side; ++px) {
             const int ix = x0 + px, iy = y0 + py;
-            const bool onRim = std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py)) < width;
+            const bool onRim =
+                std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py)) < width;
             if (onRim && ix < image.Width && iy < image.Height) image.Set(ix, iy, rim);
         }
 }
@@ -109,8 +110,10 @@ void DrawStartFrame(const TMapUnit& u, int scale, TRgbaImage& image) {
             const bool inStartCell = px >= scale && px < 2 * scale && py >= scale && py < 2 * scale;
             if (inStartCell) continue;
             const int edge = std::min(std::min(px, py), std::min(side - 1 - px, side - 1 - py));
-            if (edge < t) image.Set(ix, iy, kStartFrameOuter);
-            else image.Set(ix, iy, kStartFrameInner);
+            if (edge < t)
+                image.Set(ix, iy, kStartFrameOuter);
+            else
+                image.Set(ix, iy, kStartFrameInner);
         }
     }
 }
@@ -122,7 +125,8 @@ TRgbaImage RenderMinimap(const TMapModel& map, int scale) {
         throw std::invalid_argument("scale " + std::to_string(scale) + " is outside 1.." +
                                     std::to_string(kMaxMinimapScale));
     }
-    if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
+    if (map.Width < 0 || map.Height < 0 ||
+        map.Tiles.size() != std::size_t(map.Width) * map.Height) {
         throw std::invalid_argument("the map's tiles do not match its dimensions");
     }
     TRgbaImage image(map.Width * scale, map.Height * scale);
@@ -140,7 +144,8 @@ TRgbaImage RenderMinimap(const TMapModel& map, int scale) {
         if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) DrawStartFrame(u, scale, image);
     }
     for (const TMapUnit& u : map.Units) {
-        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y)) FillCells(u.X, u.Y, 1, scale, PlayerColour(u.Owner), image);
+        if (IsStartLocation(u.Type) && map.OnMap(u.X, u.Y))
+            FillCells(u.X, u.Y, 1, scale, PlayerColour(u.Owner), image);
     }
     return image;
 }

@@ -50,10 +50,13 @@ TQuarters TileQuarters(uint16_t tile) {
         const TTerrain t = SolidTerrain(tile >> 4);
         return {t, t, t, t};
     }
-    if (family == 0x8 || family == 0xA) return {TTerrain::HumanWall, TTerrain::HumanWall, TTerrain::HumanWall, TTerrain::HumanWall};
-    if (family == 0x9 || family == 0xB) return {TTerrain::OrcWall, TTerrain::OrcWall, TTerrain::OrcWall, TTerrain::OrcWall};
+    if (family == 0x8 || family == 0xA)
+        return {TTerrain::HumanWall, TTerrain::HumanWall, TTerrain::HumanWall, TTerrain::HumanWall};
+    if (family == 0x9 || family == 0xB)
+        return {TTerrain::OrcWall, TTerrain::OrcWall, TTerrain::OrcWall, TTerrain::OrcWall};
     const int bits = ((tile >> 4) & 0xF) + 1;
-    if (family > 7 || bits > 15) return {TTerrain::Blank, TTerrain::Blank, TTerrain::Blank, TTerrain::Blank};
+    if (family > 7 || bits > 15)
+        return {TTerrain::Blank, TTerrain::Blank, TTerrain::Blank, TTerrain::Blank};
     const TFamily& f = kFamilies[family];
     TQuarters q{};
     for (int i = 0; i < 4; ++i) q[i] = (bits >> i) & 1 ? f.First : f.Second;

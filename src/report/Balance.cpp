@@ -211,20 +211,22 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
     for (const TPlayerBalance& p : r.Players)
         if (!p.NearestMineReachable) cutOff.push_back(p.Player);
     if (!cutOff.empty() && cutOff.size() < r.Players.size()) {
-        return "Unfair: the nearest gold mine of player" + std::string(cutOff.size() > 1 ? "s " : " ") +
-               PlayerList(cutOff) + " cannot be reached over land.";
+        return "Unfair: the nearest gold mine of player" +
+               std::string(cutOff.size() > 1 ? "s " : " ") + PlayerList(cutOff) +
+               " cannot be reached over land.";
     }
-    const std::string figures = "the nearest-mine distances differ by " + Cells(r.MineDistanceSpread) +
+    const std::string figures = "the nearest-mine distances differ by " +
+                                Cells(r.MineDistanceSpread) +
                                 " at most, and the least reachable buildable land is " +
-                                std::to_string(BuildablePercent(r)) +
-                                "% of the most.";
+                                std::to_string(BuildablePercent(r)) + "% of the most.";
     // Even figures do not make a fair start when nobody can walk to gold: every player has to
     // chop, ship or fly to a mine first.
     if (cutOff.size() == r.Players.size())
         return "Every start cut off: no player's nearest gold mine can be reached over land; " +
                figures;
     if (r.MineDistanceSpread <= 3 && BuildablePercent(r) >= 75) return "Fair: " + figures;
-    if (r.MineDistanceSpread <= 6 && BuildablePercent(r) >= 50) return "Somewhat uneven: " + figures;
+    if (r.MineDistanceSpread <= 6 && BuildablePercent(r) >= 50)
+        return "Somewhat uneven: " + figures;
     return "Unfair: " + figures;
 }
 
@@ -264,7 +266,8 @@ bool FairerThan(const TBalanceScore& a, const TBalanceScore& b) {
 std::string VerdictWord(const std::string& verdict) { return verdict.substr(0, verdict.find(':')); }
 
 TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPresent) {
-    if (map.Width < 0 || map.Height < 0 || map.Tiles.size() != std::size_t(map.Width) * map.Height) {
+    if (map.Width < 0 || map.Height < 0 ||
+        map.Tiles.size() != std::size_t(map.Width) * map.Height) {
         throw std::invalid_argument("the map's tiles do not match its dimensions");
     }
     TBalanceReport report;
@@ -275,7 +278,8 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
         if (u.Type == kGoldMine) mines.push_back({u.X, u.Y, UnitFootprint(u.Type)});
         // One start per player: the first its owner has.
         if (IsStartLocation(u.Type) && u.Owner < 8 &&
-            std::none_of(starts.begin(), starts.end(), [&](const TMapUnit& s) { return s.Owner == u.Owner; }))
+            std::none_of(starts.begin(), starts.end(),
+                         [&](const TMapUnit& s) { return s.Owner == u.Owner; }))
             starts.push_back(u);
     }
     std::sort(starts.begin(), starts.end(),
@@ -340,10 +344,10 @@ std::string BalanceText(const TBalanceReport& r) {
         }
         s += "; buildable land reachable: " + Cells(p.ReachableBuildable) + "; ";
         s += p.LumberReachable ? "lumber within reach; " : "no lumber within reach; ";
-        s += p.ReachablePlayers.empty() ? "meets the others only by sea or air"
-                                        : "reaches player" +
-                                              std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
-                                              PlayerList(p.ReachablePlayers) + " over land";
+        s += p.ReachablePlayers.empty()
+                 ? "meets the others only by sea or air"
+                 : "reaches player" + std::string(p.ReachablePlayers.size() > 1 ? "s " : " ") +
+                       PlayerList(p.ReachablePlayers) + " over land";
         s += p.TownHall       ? "; has a town hall"
              : p.TownHallSite ? "; a town-hall site within reach"
                               : "; no town-hall site within reach";
@@ -391,8 +395,10 @@ std::string BalanceJson(const TBalanceReport& r) {
     json.Key("water").Fixed(r.WaterShare, 1).Key("land").Fixed(r.LandShare, 1);
     json.Key("forest").Fixed(r.ForestShare, 1).Key("mountains").Fixed(r.MountainShare, 1);
     json.EndObject().Key("mineDistanceSpread");
-    if (r.MineDistanceSpread < 0) json.Null();
-    else json.Number(r.MineDistanceSpread);
+    if (r.MineDistanceSpread < 0)
+        json.Null();
+    else
+        json.Number(r.MineDistanceSpread);
     json.Key("buildableRatio").Fixed(BuildablePercent(r) / 100.0, 2).Key("smallestStartDistance");
     if (r.SmallestStartDistance < 0)
         json.Null();

@@ -53,16 +53,19 @@ std::string JsonString(std::string_view text) {
     std::string s = "\"";
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '"') s += "\\\"";
-        else if (c == '\\') s += "\\\\";
-        else if (c == '\n') s += "\\n";
+        if (c == '"')
+            s += "\\\"";
+        else if (c == '\\')
+            s += "\\\\";
+        else if (c == '\n')
+            s += "\\n";
         else if (c < 0x20 || c == 0x7F) {
             static constexpr char kHex[] = "0123456789abcdef";
             s += "\\u00";
             s += kHex[c >> 4];
             s += kHex[c & 0xF];
-        }
-        else if (c < 0x80) s += ch;
+        } else if (c < 0x80)
+            s += ch;
         else {
             s += static_cast<char>(0xC0 | (c >> 6));
             s += static_cast<char>(0x80 | (c & 0x3F));

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace terrivox {
 namespace {
 
-[[noreturn]] void ThrowErrno(int e, const std::string& path) { throw FileError(FileErrorText(e, path)); }
+[[noreturn]] void ThrowErrno(int e, const std::string& path) {
+    throw FileError(FileErrorText(e, path));
+}
 
 }  // namespace
 

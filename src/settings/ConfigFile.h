@@ -28,9 +28,9 @@ void WriteConfigFile(const TMapSettings& settings, const std::string& path);
 std::string ProgramFolder();
 
 struct TStartupLoad {
-    std::string Path;      // the "Default.vxp" that was looked for
-    bool FromFile = false; // the record came from that file
-    std::string Error;     // the file existed but could not be read in full; empty otherwise
+    std::string Path;       // the "Default.vxp" that was looked for
+    bool FromFile = false;  // the record came from that file
+    std::string Error;      // the file existed but could not be read in full; empty otherwise
 };
 
 // The start-up load: the record is replaced by "Default.vxp" from programFolder (which ends in

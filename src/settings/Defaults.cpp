@@ -59,8 +59,9 @@ void ApplyFirstRunDefaults(TMapSettings& s) {
     s.MapDesc.assign("Terrivox Generated Map!");
     for (int u = 1; u <= kUnitTypes; ++u) s.UnitRace[u] = UnitType(u).Side;
     ClearUnitMarkers(s);
-    const uint8_t controllers[kPlayers] = {ControllerHuman, ControllerComputer, ControllerNone, ControllerNone,
-                                           ControllerNone,  ControllerNone,     ControllerNone, ControllerNone};
+    const uint8_t controllers[kPlayers] = {ControllerHuman, ControllerComputer, ControllerNone,
+                                           ControllerNone,  ControllerNone,     ControllerNone,
+                                           ControllerNone,  ControllerNone};
     for (int k = 1; k <= kPlayers; ++k) s.Controller[k] = controllers[k - 1];
     for (int k = 1; k <= kPlayers; ++k) s.Race[k] = 0;
     s.Climate = 0;

@@ -37,7 +37,7 @@ struct TFieldValue {
 
 struct TSettingsField {
     const char* Name;
-    std::size_t Offset;        // byte offset in the 20000-byte image
+    std::size_t Offset;  // byte offset in the 20000-byte image
     FieldType Kind;
     std::size_t Count;         // elements; 1 for a single value, else an array indexed from 1
     std::size_t TextCapacity;  // characters a Text holds; 0 for the other kinds

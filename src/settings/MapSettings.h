@@ -155,7 +155,8 @@ struct TMapSettings {
     uint8_t MapFileState[332];
     uint8_t ShowWarnings;
     uint8_t Compensate;
-    uint8_t Reserved19998[2];};
+    uint8_t Reserved19998[2];
+};
 
 static_assert(sizeof(TMapSettings) == 20000);
 static_assert(std::is_trivially_copyable_v<TMapSettings>);
@@ -264,7 +265,12 @@ static_assert(offsetof(TMapSettings, Compensate) == 19997);
 constexpr std::size_t kSettingsImageSize = sizeof(TMapSettings);
 
 // Code tables of the record's fields.
-enum RandomMethodCode : uint8_t { RangedMethod = 0, WeightedMethod = 1, RawMethod = 2, RandomOfThree = 3 };
+enum RandomMethodCode : uint8_t {
+    RangedMethod = 0,
+    WeightedMethod = 1,
+    RawMethod = 2,
+    RandomOfThree = 3
+};
 enum ControllerCode : uint8_t {
     ControllerRescueRandom = 0,
     ControllerNone = 3,
@@ -273,7 +279,13 @@ enum ControllerCode : uint8_t {
     ControllerRescuePassive = 6,
     ControllerRescueActive = 7,
 };
-enum AICode : uint8_t { AILandAttack = 0, AIPassive = 1, AISeaAttack = 25, AIAirAttack = 26, AIRandom = 255 };
+enum AICode : uint8_t {
+    AILandAttack = 0,
+    AIPassive = 1,
+    AISeaAttack = 25,
+    AIAirAttack = 26,
+    AIRandom = 255
+};
 constexpr int kClimateRandom = 4;
 constexpr int kRaceRandom = 2;
 constexpr int kPlayers = 8;

@@ -97,7 +97,8 @@ void ResolvePlayers(TMapSettings& s, TRandom& random) {
 
 void ResolveNaturalResources(TMapSettings& s, TRandom& random) {
     if (On(s.ResRanGoldMine)) s.ResGoldMine = SignedByte(Vary(s, random, 0, 20, s.NumberOfPlayers));
-    if (On(s.ResRanOilPat)) s.ResOilPat = SignedByte(Vary(s, random, 0, s.ResOilPat, s.NumberOfPlayers));
+    if (On(s.ResRanOilPat))
+        s.ResOilPat = SignedByte(Vary(s, random, 0, s.ResOilPat, s.NumberOfPlayers));
     // A mine or patch holds at least 1.
     if (On(s.RandomResGoldAmt)) s.ResGoldAmt = std::max(1, Vary(s, random, 0, 255, 100));
     if (On(s.RandomResOilAmt)) s.ResOilAmt = std::max(1, Vary(s, random, 0, 255, 100));

@@ -42,7 +42,9 @@ TSaveFile::TSaveFile(const std::string& target) : target_(target) {
     // A short name of our own, so it fits wherever the target's name fits.
     int e = 0;
     for (int i = 0; i < 100; ++i) {
-        std::string name = (folder / (".terrivox-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp")).string();
+        std::string name = (folder / (".terrivox-" + std::to_string(::getpid()) + "-" +
+                                      std::to_string(i) + ".tmp"))
+                               .string();
         fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             temp_ = name;

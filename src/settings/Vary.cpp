@@ -62,7 +62,8 @@ int64_t Raw(TRandom& random, int64_t low, int64_t high) {
 
 }  // namespace
 
-int32_t Vary(const TMapSettings& settings, TRandom& random, int32_t low, int32_t high, int32_t center) {
+int32_t Vary(const TMapSettings& settings, TRandom& random, int32_t low, int32_t high,
+             int32_t center) {
     const int32_t extremity = std::clamp<int32_t>(settings.RandomExtremity, 0, 100);
     const int64_t lo = low;
     const int64_t hi = std::max(low, high);

@@ -18,6 +18,7 @@ int32_t Spread(int32_t distance, int32_t percent);
 // RandomExtremity. Draws one value for Ranged and Raw, two for Weighted, and one more before
 // them with the method "Random". Never fails: the result always lies in [low, high] (an empty
 // range, high below low, yields low).
-int32_t Vary(const TMapSettings& settings, TRandom& random, int32_t low, int32_t high, int32_t center);
+int32_t Vary(const TMapSettings& settings, TRandom& random, int32_t low, int32_t high,
+             int32_t center);
 
 }  // namespace terrivox

@@ -66,10 +66,9 @@ TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     ScratchFolder folder;
     ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
     // The help offers \xNN for any byte; lower-case digits are the same byte.
-    RunResult r =
-        RunTool(folder, {"config", "set", "a.vxp", "LandWater=60", "Controller[3]=computer",
-                         "MapDesc=Two rivers", "UnitHitPoints[58]=1500",
-                         "MapFileName=\"caf\\xe9\\xC9.pud\""});
+    RunResult r = RunTool(folder, {"config", "set", "a.vxp", "LandWater=60",
+                                   "Controller[3]=computer", "MapDesc=Two rivers",
+                                   "UnitHitPoints[58]=1500", "MapFileName=\"caf\\xe9\\xC9.pud\""});
     ASSERT_EQ(r.status, 0) << r.output;
     TMapSettings expected = FirstRun();
     expected.LandWater = 60;
@@ -265,7 +264,8 @@ TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOneAndLeaveTheFiles) {
         const char* message;
     } cases[] = {
         {{"config", "show", "absent.vxp"}, false, "absent.vxp: File not found"},
-        {{"config", "set", "short.vxp", "LandWater=1"}, false,
+        {{"config", "set", "short.vxp", "LandWater=1"},
+         false,
          "short.vxp: Read beyond end of file"},
         {{"config", "mayhem", "short.vxp"}, false, "short.vxp: Read beyond end of file"},
         {{"config", "defaults", "-o", "old.vxp"}, true, "old.vxp: Disk full"},

@@ -103,8 +103,8 @@ TEST_P(MapInMemory, EqualsTheFileWrittenForTheSameRecordAndSeed) {
     const TMapSettings record = c.record();
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", record);
-    const TCliRun cli = Generate(dir, "--config c.vxp --on-unplaced ignore --output m.pud --seed " +
-                                          std::to_string(c.seed));
+    const TCliRun cli = Generate(
+        dir, "--config c.vxp --on-unplaced ignore --output m.pud --seed " + std::to_string(c.seed));
     ASSERT_EQ(cli.status, 0) << cli.err;
 
     testkit::TScriptedDriver driver;
@@ -119,18 +119,17 @@ TEST_P(MapInMemory, EqualsTheFileWrittenForTheSameRecordAndSeed) {
         << file.size() << " bytes in the file, " << result.Bytes.size() << " in memory";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, MapInMemory,
-    testing::Values(TInMemoryCase{"FourPlayers", FourPlayers, 5},
-                    TInMemoryCase{"FirstRun", testkit::FirstRunRecord, 77},
-                    TInMemoryCase{"Mayhem",
-                                  [] {
-                                      TMapSettings s = FourPlayers();
-                                      ApplyMayhemPreset(s);
-                                      return s;
-                                  },
-                                  12}),
-    testkit::RowName);
+INSTANTIATE_TEST_SUITE_P(Records, MapInMemory,
+                         testing::Values(TInMemoryCase{"FourPlayers", FourPlayers, 5},
+                                         TInMemoryCase{"FirstRun", testkit::FirstRunRecord, 77},
+                                         TInMemoryCase{"Mayhem",
+                                                       [] {
+                                                           TMapSettings s = FourPlayers();
+                                                           ApplyMayhemPreset(s);
+                                                           return s;
+                                                       },
+                                                       12}),
+                         testkit::RowName);
 
 TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
     ScratchFolder dir;
@@ -142,7 +141,8 @@ TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
     uint64_t seed = 0;
     line >> label >> seed;
     ASSERT_EQ(label, "Seed:");
-    Generate(dir, "--config c.vxp --output b.pud --on-unplaced ignore --seed " + std::to_string(seed));
+    Generate(dir,
+             "--config c.vxp --output b.pud --on-unplaced ignore --seed " + std::to_string(seed));
     EXPECT_EQ(ReadText(dir.Path() / "a.pud"), ReadText(dir.Path() / "b.pud"));
 }
 
@@ -152,7 +152,8 @@ TEST(GenerateCommand, CountThreeGivesThreeDifferentMapsAndLeavesTheConfiguration
     std::string before = ReadText(config);
     auto stamp = fs::last_write_time(config);
     fs::create_directories(dir.Path() / "maps");
-    TCliRun r = Generate(dir, "--config c.vxp --seed 9 --count 3 --output maps/x.pud --on-unplaced ignore");
+    TCliRun r =
+        Generate(dir, "--config c.vxp --seed 9 --count 3 --output maps/x.pud --on-unplaced ignore");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> maps;
     for (int k = 1; k <= 3; ++k) {
@@ -210,7 +211,8 @@ TEST(GenerateCommand, EveryMapOfABatchPrintsTheSeedThatRemakesItAlone) {
 TEST(GenerateCommand, PreviewIsThePngOfTheWrittenMapAndTheSummaryCarriesTheBalance) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun r = Generate(dir, "--config c.vxp --seed 4 --output m.pud --preview --on-unplaced ignore");
+    TCliRun r =
+        Generate(dir, "--config c.vxp --seed 4 --output m.pud --preview --on-unplaced ignore");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string png = ReadText(dir.Path() / "m.png");
     ASSERT_GT(png.size(), 8u);
@@ -224,7 +226,9 @@ TEST(GenerateCommand, PreviewIsThePngOfTheWrittenMapAndTheSummaryCarriesTheBalan
     EXPECT_EQ(ReadText(dir.Path() / "rendered.png"), png);
 
     // A named preview in a batch is numbered like the maps.
-    r = Generate(dir, "--config c.vxp --seed 4 --count 2 --output b.pud --preview p.png --quiet --on-unplaced ignore");
+    r = Generate(dir,
+                 "--config c.vxp --seed 4 --count 2 --output b.pud --preview p.png --quiet "
+                 "--on-unplaced ignore");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir.Path() / "p-1.png"));
     EXPECT_TRUE(fs::exists(dir.Path() / "p-2.png"));
@@ -249,9 +253,9 @@ TEST(GenerateCommand, WritesTerrivoxPudInTheCurrentFolderByDefault) {
 
 TEST(GenerateCommand, UsageErrorsEndWithStatusTwo) {
     ScratchFolder dir;
-    for (const char* args : {"--seed -1", "--seed 4294967296", "--seed x", "--count 0", "--max-attempts 0",
-                             "--on-unplaced maybe", "--warnings --no-warnings", "--compensate --no-compensate",
-                             "--frobnicate"}) {
+    for (const char* args : {"--seed -1", "--seed 4294967296", "--seed x", "--count 0",
+                             "--max-attempts 0", "--on-unplaced maybe", "--warnings --no-warnings",
+                             "--compensate --no-compensate", "--frobnicate"}) {
         TCliRun r = Generate(dir, args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_FALSE(fs::exists(dir.Path() / "terrivox.pud")) << args;
@@ -298,7 +302,8 @@ TEST(GenerateCommand, FileErrorsAndRefusedRecordsEndWithStatusOneAndTheMessage) 
     for (const char* quiet : {"", " --quiet"}) {
         fs::remove(dir.Path() / "p.pud");
         TCliRun r = Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore "
-                                              "--preview no/such/p.png") + quiet);
+                                              "--preview no/such/p.png") +
+                                      quiet);
         EXPECT_EQ(r.status, 1) << quiet << r.err;
         EXPECT_NE(r.err.find("no/such/p.png: Invalid filename"), std::string::npos) << r.err;
         EXPECT_TRUE(fs::exists(dir.Path() / "p.pud")) << quiet;
@@ -348,7 +353,8 @@ TEST(GenerateCommand, TheSwitchesDefaultToTheRecordsBytes) {
     TCliRun off = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore");
     EXPECT_EQ(off.status, 3);
     EXPECT_NE(off.err.find(" (warnings are off) "), std::string::npos) << off.err;
-    TCliRun on = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore --warnings");
+    TCliRun on =
+        Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore --warnings");
     EXPECT_EQ(on.status, 0) << on.err;
 }
 

@@ -36,7 +36,8 @@ inline std::string ReadText(const std::filesystem::path& p) {
 struct TScratch {
     std::filesystem::path Dir;
     explicit TScratch(const std::string& name)
-        : Dir(std::filesystem::temp_directory_path() / ("terrivox-cli-" + name + "-" + std::to_string(getpid()))) {
+        : Dir(std::filesystem::temp_directory_path() /
+              ("terrivox-cli-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(Dir);
         std::filesystem::create_directories(Dir);
     }
@@ -44,7 +45,8 @@ struct TScratch {
 
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const auto p = Dir / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
         return p.string();
     }
 

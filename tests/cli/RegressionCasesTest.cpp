@@ -22,7 +22,7 @@ using terrivox::testkit::ScratchFolder;
 const fs::path kCases = fs::path(TERRIVOX_SHARED_DIR) / "regression";
 
 struct TRegressionCase {
-    std::string name;               // "case07"
+    std::string name;  // "case07"
     int status = 0;
     std::vector<std::string> maps;  // file names written, sorted
 };
@@ -58,8 +58,8 @@ TEST_P(RegressionCase, WritesTheMapsACorrectRunWrites) {
     std::string args = ReadBytes((kCases / (c.name + ".args")).string());
     args.erase(args.find_last_not_of("\r\n") + 1);
 
-    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) + "' " + args +
-                      " >out.txt 2>err.txt </dev/null";
+    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) + "' " +
+                      args + " >out.txt 2>err.txt </dev/null";
     int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), c.status) << ReadBytes(dir / "err.txt");
@@ -70,7 +70,8 @@ TEST_P(RegressionCase, WritesTheMapsACorrectRunWrites) {
     std::sort(written.begin(), written.end());
     ASSERT_EQ(written, c.maps);
     for (const std::string& map : c.maps)
-        EXPECT_TRUE(ReadBytes(dir / map) == ReadBytes((kCases / map).string())) << map << " differs";
+        EXPECT_TRUE(ReadBytes(dir / map) == ReadBytes((kCases / map).string()))
+            << map << " differs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, RegressionCase, ::testing::ValuesIn(LoadCases()),

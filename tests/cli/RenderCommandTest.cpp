@@ -37,7 +37,8 @@ TEST(RenderCommand, TakesTheOutputAndTheScale) {
     EXPECT_EQ(PngSize(out), std::make_pair(128, 128));
     ASSERT_EQ(dir.Run({"render", map, "--output", out, "--scale", "1"}).Status, 0);
     EXPECT_EQ(PngSize(out), std::make_pair(64, 64));
-    for (const char* scale : {"0", "33", "two"}) EXPECT_EQ(dir.Run({"render", map, "--scale", scale}).Status, 2) << scale;
+    for (const char* scale : {"0", "33", "two"})
+        EXPECT_EQ(dir.Run({"render", map, "--scale", scale}).Status, 2) << scale;
 }
 
 TEST(RenderCommand, ANonMapWritesNoImageAndEndsWithStatusOne) {

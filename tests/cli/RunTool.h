@@ -26,8 +26,8 @@ inline std::string ShellQuoted(const std::string& arg) {
 // `shell` runs first in the same shell, to set limits for the tool.
 inline RunResult RunTool(const ScratchFolder& folder, const std::vector<std::string>& args,
                          const std::string& shell = "") {
-    std::string command = "cd " + ShellQuoted(folder.Path().string()) + " && " + shell +
-                          ShellQuoted(TERRIVOX_CLI);
+    std::string command =
+        "cd " + ShellQuoted(folder.Path().string()) + " && " + shell + ShellQuoted(TERRIVOX_CLI);
     for (const std::string& a : args) command += " " + ShellQuoted(a);
     command += " 2>&1";
     RunResult result{-1, {}};

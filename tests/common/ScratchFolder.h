@@ -15,7 +15,8 @@ namespace terrivox::testkit {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "terrivox-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "terrivox-test-XXXXXX").string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (!::mkdtemp(name.data())) std::abort();
@@ -26,7 +27,8 @@ public:
     ~ScratchFolder() {
         std::error_code ec;
         for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ec))
-            if (entry.is_directory(ec)) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
+            if (entry.is_directory(ec))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(path_, ec);
     }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -38,7 +40,8 @@ public:
     // The names in the folder, to see that nothing was left behind.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+        for (auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
         return names;
     }
 
@@ -52,7 +55,8 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace terrivox::testkit

@@ -10,7 +10,6 @@
 
 namespace terrivox::brushtest {
 
-
 struct TBrushRun {
     explicit TBrushRun(int mapSize, uint32_t seed = 12345) : random(seed) {
         settings.MapSize = mapSize;

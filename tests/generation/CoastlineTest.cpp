@@ -13,9 +13,12 @@ using tilegrid::RawLegend;
 using tilegrid::TTileGrid;
 
 // The eight neighbours of (r, q) from north-west to south-east, in mask order.
-struct TOffset { int dr, dq; const char* name; };
-constexpr TOffset kAround[8] = {{-1, -1, "north-west"}, {-1, 0, "north"}, {-1, 1, "north-east"},
-                                {0, -1, "west"},        {0, 1, "east"},   {1, -1, "south-west"},
+struct TOffset {
+    int dr, dq;
+    const char* name;
+};
+constexpr TOffset kAround[8] = {{-1, -1, "north-west"}, {-1, 0, "north"},    {-1, 1, "north-east"},
+                                {0, -1, "west"},        {0, 1, "east"},      {1, -1, "south-west"},
                                 {1, 0, "south"},        {1, 1, "south-east"}};
 
 TEST(DrawCoastline, SingleLandCellBecomesCoastRingedByBoundaryTiles) {
@@ -35,21 +38,21 @@ TEST(DrawCoastline, SingleLandCellBecomesCoastRingedByBoundaryTiles) {
 }
 
 TEST(DrawCoastline, RawWaterTakesTheTileOfTheQuartersItsLandNeighboursClaim) {
-    struct Case { std::vector<std::string> rows; uint16_t centre; };
+    struct Case {
+        std::vector<std::string> rows;
+        uint16_t centre;
+    };
     const Case cases[] = {
         {{"~~~", "~~~", "~~~"}, 0x10},   // no land around
         {{"#~~", "~~~", "~~~"}, 0x2D0},  // touched at the north-west corner only
         {{"~~~", "~~~", "~#~"}, 0x221},  // land only to the south: the one variation-1 entry
         {{"~~~", "~~~", "#~#"}, 0x221},  // both southern corners claim the same lower half
         {{"~~#", "~~~", "#~~"}, 0x280},  // upper-right and lower-left
-        {{"~~~", "~~~", "#~~"}, 0x2A0},
-        {{"~~~", "~~#", "~~~"}, 0x240},
-        {{"#~~", "~~~", "~~#"}, 0x250},
-        {{"###", "~~~", "~~~"}, 0x2B0},
-        {{"~#~", "~~~", "~~#"}, 0x230},
-        {{"#~~", "#~~", "#~#"}, 0x210},
-        {{"~~~", "#~#", "~~~"}, 0x30},   // land west and east: the water closes up
-        {{"~#~", "~~~", "~#~"}, 0x30},   // land north and south
+        {{"~~~", "~~~", "#~~"}, 0x2A0}, {{"~~~", "~~#", "~~~"}, 0x240},
+        {{"#~~", "~~~", "~~#"}, 0x250}, {{"###", "~~~", "~~~"}, 0x2B0},
+        {{"~#~", "~~~", "~~#"}, 0x230}, {{"#~~", "#~~", "#~#"}, 0x210},
+        {{"~~~", "#~#", "~~~"}, 0x30},  // land west and east: the water closes up
+        {{"~#~", "~~~", "~#~"}, 0x30},  // land north and south
     };
     for (const Case& c : cases) {
         TTileGrid g(c.rows, RawLegend());
@@ -97,21 +100,34 @@ TEST(EdgePasses, EachSetOfClaimedQuartersPicksItsTile) {
         const char* name;
         int32_t (*pass)(TGenerationRun&);
         uint16_t examined, spreading;
-        uint16_t tile[16];  // by claimed quarters: upper-left 1, upper-right 2, lower-left 4, lower-right 8
+        uint16_t tile[16];  // by claimed quarters: upper-left 1, upper-right 2, lower-left 4,
+                            // lower-right 8
     };
     const Pass passes[] = {
-        {"DrawCoastline", DrawCoastline, 0, 1,
-         {0x10, 0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270,
-          0x260, 0x250, 0x240, 0x230, 0x221, 0x210, 0x200, 0x30}},
-        {"EdgeMountains", EdgeMountains, 0x30, 0x80,
-         {0x30, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460,
-          0x470, 0x480, 0x490, 0x4A0, 0x4B0, 0x4C0, 0x4D0, 0x80}},
-        {"EdgeBuildable", EdgeBuildable, 0x30, 0x50,
-         {0x30, 0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570,
-          0x560, 0x550, 0x540, 0x530, 0x520, 0x510, 0x500, 0x50}},
-        {"EdgeForest", EdgeForest, 0x50, 0x70,
-         {0x50, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760,
-          0x770, 0x780, 0x790, 0x7A0, 0x7B0, 0x7C0, 0x7D0, 0x70}},
+        {"DrawCoastline",
+         DrawCoastline,
+         0,
+         1,
+         {0x10, 0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270, 0x260, 0x250, 0x240, 0x230, 0x221,
+          0x210, 0x200, 0x30}},
+        {"EdgeMountains",
+         EdgeMountains,
+         0x30,
+         0x80,
+         {0x30, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460, 0x470, 0x480, 0x490, 0x4A0, 0x4B0,
+          0x4C0, 0x4D0, 0x80}},
+        {"EdgeBuildable",
+         EdgeBuildable,
+         0x30,
+         0x50,
+         {0x30, 0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570, 0x560, 0x550, 0x540, 0x530, 0x520,
+          0x510, 0x500, 0x50}},
+        {"EdgeForest",
+         EdgeForest,
+         0x50,
+         0x70,
+         {0x50, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760, 0x770, 0x780, 0x790, 0x7A0, 0x7B0,
+          0x7C0, 0x7D0, 0x70}},
     };
     for (const Pass& p : passes) {
         for (unsigned quarters = 0; quarters < 16; ++quarters) {
@@ -136,9 +152,21 @@ TEST(EdgePasses, SingleSpreadingCellIsRingedByItsFamily) {
         uint16_t ring[8];  // north-west .. south-east
     };
     const Case cases[] = {
-        {"EdgeMountains", EdgeMountains, 0x30, 0x80, {0x470, 0x4B0, 0x430, 0x490, 0x440, 0x410, 0x420, 0x400}},
-        {"EdgeBuildable", EdgeBuildable, 0x30, 0x50, {0x560, 0x520, 0x5A0, 0x540, 0x590, 0x5C0, 0x5B0, 0x5D0}},
-        {"EdgeForest", EdgeForest, 0x50, 0x70, {0x770, 0x7B0, 0x730, 0x790, 0x740, 0x710, 0x720, 0x700}},
+        {"EdgeMountains",
+         EdgeMountains,
+         0x30,
+         0x80,
+         {0x470, 0x4B0, 0x430, 0x490, 0x440, 0x410, 0x420, 0x400}},
+        {"EdgeBuildable",
+         EdgeBuildable,
+         0x30,
+         0x50,
+         {0x560, 0x520, 0x5A0, 0x540, 0x590, 0x5C0, 0x5B0, 0x5D0}},
+        {"EdgeForest",
+         EdgeForest,
+         0x50,
+         0x70,
+         {0x770, 0x7B0, 0x730, 0x790, 0x740, 0x710, 0x720, 0x700}},
     };
     for (const Case& c : cases) {
         TTileGrid g(7);
@@ -147,8 +175,10 @@ TEST(EdgePasses, SingleSpreadingCellIsRingedByItsFamily) {
         EXPECT_EQ(c.pass(*g.run), 1) << c.name;
         EXPECT_EQ(g.run->Tile(4, 4), c.spreading) << c.name;
         for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(g.run->Tile(4 + kAround[k].dr, 4 + kAround[k].dq), c.ring[k]) << c.name << " " << kAround[k].name;
-        EXPECT_EQ(g.run->Tile(1, 1), c.background) << c.name << ": untouched cells keep their class";
+            EXPECT_EQ(g.run->Tile(4 + kAround[k].dr, 4 + kAround[k].dq), c.ring[k])
+                << c.name << " " << kAround[k].name;
+        EXPECT_EQ(g.run->Tile(1, 1), c.background)
+            << c.name << ": untouched cells keep their class";
     }
 }
 
@@ -176,7 +206,8 @@ TEST(EdgePasses, CellBetweenOppositeSpreadersTakesTheirClass) {
 
 TEST(EdgeBuildable, PlayerIslandRingsItsBuildableCentre) {
     // A 3 by 3 island in open water, its centre made buildable as the player-islands layout does.
-    TTileGrid g({"~~~~~~~", "~~~~~~~", "~~###~~", "~~###~~", "~~###~~", "~~~~~~~", "~~~~~~~"}, RawLegend());
+    TTileGrid g({"~~~~~~~", "~~~~~~~", "~~###~~", "~~###~~", "~~###~~", "~~~~~~~", "~~~~~~~"},
+                RawLegend());
     DrawCoastline(*g.run);
     const uint16_t shoreBefore = g.run->Tile(2, 2);
     g.run->Tile(4, 4) = 0x50;

@@ -35,7 +35,8 @@ std::map<std::string, std::vector<uint8_t>> Sections(const std::vector<uint8_t>&
         uint32_t len = 0;
         std::memcpy(&len, &pud[p + 4], 4);
         if (p + 8 + len > pud.size()) break;
-        out[std::string(reinterpret_cast<const char*>(&pud[p]), 4)].assign(pud.begin() + p + 8, pud.begin() + p + 8 + len);
+        out[std::string(reinterpret_cast<const char*>(&pud[p]), 4)].assign(
+            pud.begin() + p + 8, pud.begin() + p + 8 + len);
         p += 8 + len;
     }
     return out;
@@ -61,7 +62,9 @@ uint16_t Undecorated(uint16_t v) {
     return uint16_t(v & 0xFFF0);
 }
 
-uint16_t Word(const std::vector<uint8_t>& bytes, int i) { return uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8); }
+uint16_t Word(const std::vector<uint8_t>& bytes, int i) {
+    return uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+}
 
 class ReferenceMapTiles : public ::testing::TestWithParam<const char*> {};
 
@@ -88,12 +91,14 @@ TEST_P(ReferenceMapTiles, DecorationsAndMovementCodesMatchTheReferenceMap) {
 
     Decorate(*t.run);
     int wrongTiles = 0;
-    for (int i = 0; i < w * w; ++i) wrongTiles += t.run->Tile(1 + i / w, 1 + i % w) != Word(tiles, i);
+    for (int i = 0; i < w * w; ++i)
+        wrongTiles += t.run->Tile(1 + i / w, 1 + i % w) != Word(tiles, i);
     EXPECT_EQ(wrongTiles, 0);
     EXPECT_EQ(t.random.Seed(), StateAfter(base + ".stages.txt", "decorate"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, ReferenceMapTiles, ::testing::Values("typical", "mayhem", "islands"));
+INSTANTIATE_TEST_SUITE_P(Golden, ReferenceMapTiles,
+                         ::testing::Values("typical", "mayhem", "islands"));
 
 }  // namespace
 }  // namespace terrivox

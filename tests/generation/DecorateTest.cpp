@@ -20,8 +20,8 @@ struct TVariationCase {
 
 // Decorated coast and buildable land are told apart below; here DecorationChance is 0.
 const TVariationCase kVariationCases[] = {
-    {0x10, 0x10, 0x13, 1},   {0x30, 0x30, 0x32, 2},   {0x50, 0x50, 0x52, 2},
-    {0x70, 0x70, 0x72, 1},   {0x80, 0x80, 0x83, 1},   {0x460, 0x460, 0x460, 0},
+    {0x10, 0x10, 0x13, 1},    {0x30, 0x30, 0x32, 2},    {0x50, 0x50, 0x52, 2},
+    {0x70, 0x70, 0x72, 1},    {0x80, 0x80, 0x83, 1},    {0x460, 0x460, 0x460, 0},
     {0x4A0, 0x4A0, 0x4A0, 0}, {0x4C0, 0x4C0, 0x4C0, 0}, {0x4D0, 0x4D0, 0x4D0, 0},
     {0x400, 0x400, 0x401, 1}, {0x440, 0x440, 0x441, 1}, {0x760, 0x760, 0x761, 1},
     {0x7D0, 0x7D0, 0x7D1, 1}, {0x720, 0x720, 0x721, 1}, {0x240, 0x240, 0x242, 1},
@@ -45,7 +45,8 @@ TEST_P(DecorateVariations, GivesEachTileOnlyTheVariationsItsFamilyHas) {
             ++seen[v - c.lowest];
         }
     }
-    for (int k = 0; k < int(seen.size()); ++k) EXPECT_GT(seen[k], 0) << "never took variation " << k;
+    for (int k = 0; k < int(seen.size()); ++k)
+        EXPECT_GT(seen[k], 0) << "never took variation " << k;
     EXPECT_EQ(t.random.Draws(), 32u * 32u * c.draws);
 }
 
@@ -82,15 +83,14 @@ TEST_P(DecorationChance, SetsHowManyCoastAndBuildableTilesAreDecorated) {
     EXPECT_EQ(t.random.Draws(), 2u * 32 * 32 + unsigned(decorated));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CoastAndBuildable, DecorationChance,
-    testing::Values(TChanceCase{"NoneOfTheCoast", 0, 0x30, 0, 0},
-                    TChanceCase{"NoneOfTheLand", 0, 0x50, 0, 0},
-                    TChanceCase{"AllOfTheCoast", 100, 0x30, 1024, 1024},
-                    TChanceCase{"AllOfTheLand", 100, 0x50, 1024, 1024},
-                    TChanceCase{"SomeOfTheCoast", 7, 0x30, 20, 150},
-                    TChanceCase{"SomeOfTheLand", 7, 0x50, 20, 150}),
-    testkit::RowName);
+INSTANTIATE_TEST_SUITE_P(CoastAndBuildable, DecorationChance,
+                         testing::Values(TChanceCase{"NoneOfTheCoast", 0, 0x30, 0, 0},
+                                         TChanceCase{"NoneOfTheLand", 0, 0x50, 0, 0},
+                                         TChanceCase{"AllOfTheCoast", 100, 0x30, 1024, 1024},
+                                         TChanceCase{"AllOfTheLand", 100, 0x50, 1024, 1024},
+                                         TChanceCase{"SomeOfTheCoast", 7, 0x30, 20, 150},
+                                         TChanceCase{"SomeOfTheLand", 7, 0x50, 20, 150}),
+                         testkit::RowName);
 
 TEST(Decorate, FullChanceReachesEveryDecoratedImage) {
     TBrushRun t(32, 2);
@@ -122,7 +122,8 @@ TEST(Decorate, EveryDecoratedTileKeepsItsKind) {
         TBrushRun t(32, 17);
         t.settings.DecorationChance = chance;
         for (int r = 1; r <= 32; ++r)
-            for (int q = 1; q <= 32; ++q) t.run->Tile(r, q) = tiles[((r - 1) * 32 + q - 1) % tiles.size()];
+            for (int q = 1; q <= 32; ++q)
+                t.run->Tile(r, q) = tiles[((r - 1) * 32 + q - 1) % tiles.size()];
         Decorate(*t.run);
         for (int r = 1; r <= 32; ++r) {
             for (int q = 1; q <= 32; ++q) {

@@ -107,9 +107,10 @@ class StageTable : public testing::TestWithParam<TLayoutCase> {};
 TEST_P(StageTable, IsShownInOrder) {
     const TLayoutCase& c = GetParam();
     const std::vector<std::string> head = {"P5", "C:Create Island Mass", "P10", "C:Rivers"};
-    const std::vector<std::string> tail = {"P50", "C:Forest", "P60", "C:REGM", "P70", "C:Gold / Units",
-                                           "P80", "C:SQM", "C:Decorations", "P95", "C:Save File",
-                                           "P100", "C: ", "P0"};
+    const std::vector<std::string> tail = {
+        "P50", "C:Forest", "P60",           "C:REGM", "P70",         "C:Gold / Units",
+        "P80", "C:SQM",    "C:Decorations", "P95",    "C:Save File", "P100",
+        "C: ", "P0"};
     ScratchFolder dir;
     TMapSettings s = FourPlayers();
     s.LandWater = int8_t(c.landWater);
@@ -125,14 +126,18 @@ TEST_P(StageTable, IsShownInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLayout, StageTable,
-    testing::Values(
-        TLayoutCase{"LandWithMountains", 60, 20,
-                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains", "P40",
-                     "C:Buildable Land"}},
-        TLayoutCase{"LandWithoutMountains", 60, 0,
-                    {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains",
-                     "C:Buildable Land"}},
-        TLayoutCase{"PlayerIslands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}}),
+    testing::Values(TLayoutCase{"LandWithMountains",
+                                60,
+                                20,
+                                {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains",
+                                 "P40", "C:Buildable Land"}},
+                    TLayoutCase{"LandWithoutMountains",
+                                60,
+                                0,
+                                {"P20", "C:Lakes", "P25", "C:Coastline", "P30", "C:Mountains",
+                                 "C:Buildable Land"}},
+                    TLayoutCase{
+                        "PlayerIslands", 3, 20, {"P25", "C:Coastline", "P30", "C:Mountains"}}),
     testkit::RowName);
 
 TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre) {
@@ -153,7 +158,8 @@ TEST(GenerateMap, PlayerIslandsLayoutGivesOneIslandPerPlayerWithABuildableCentre
             // The island, and the water-coast boundary drawn around it.
             auto nearStart = [&](int r, int q) {
                 for (int k = 1; k <= 6; ++k)
-                    if (std::abs(r - run.StartLocations[k].row) <= 2 && std::abs(q - run.StartLocations[k].col) <= 2)
+                    if (std::abs(r - run.StartLocations[k].row) <= 2 &&
+                        std::abs(q - run.StartLocations[k].col) <= 2)
                         return true;
                 return false;
             };
@@ -342,11 +348,11 @@ TEST_P(UnplacedPlayers, AreAskedAboutAndTheAnswerDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, UnplacedPlayers,
     testing::Values(TAnswerCase{"Abort", {TUnplacedAnswer::Abort}, TRoadEnd::UnplacedAborted, 1},
-                    TAnswerCase{"RetryTwiceThenAbort",
-                                {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry,
-                                 TUnplacedAnswer::Abort},
-                                TRoadEnd::UnplacedAborted,
-                                3},
+                    TAnswerCase{
+                        "RetryTwiceThenAbort",
+                        {TUnplacedAnswer::Retry, TUnplacedAnswer::Retry, TUnplacedAnswer::Abort},
+                        TRoadEnd::UnplacedAborted,
+                        3},
                     TAnswerCase{"RetryThenIgnore",
                                 {TUnplacedAnswer::Retry, TUnplacedAnswer::Ignore},
                                 TRoadEnd::Written,
@@ -460,7 +466,8 @@ TEST(GenerateMapRoad, RefusesARecordGenerationCannotWorkWithAndWritesNothing) {
         } catch (const TRecordError& e) {
             EXPECT_EQ(e.Field(), c.field);
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(std::to_string(e.Value())), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::to_string(e.Value())), std::string::npos)
+                << e.what();
         }
         EXPECT_FALSE(fs::exists(path)) << c.field;
         EXPECT_TRUE(driver.Captions.empty()) << "a grid was built for " << c.field;

@@ -45,12 +45,14 @@ bool LoadCase(const std::string& name, TGoldenCase& c) {
     std::ifstream args(dir / (name + ".args"));
     std::string word;
     while (args >> word) {
-        if (word == "--seed") args >> c.seed;
+        if (word == "--seed")
+            args >> c.seed;
         else if (word == "--on-unplaced") {
             std::string a;
             args >> a;
-            c.onUnplaced = a == "retry" ? TUnplacedAnswer::Retry
-                         : a == "ignore" ? TUnplacedAnswer::Ignore : TUnplacedAnswer::Abort;
+            c.onUnplaced = a == "retry"    ? TUnplacedAnswer::Retry
+                           : a == "ignore" ? TUnplacedAnswer::Ignore
+                                           : TUnplacedAnswer::Abort;
         }
     }
     std::ifstream stages(dir / (name + ".stages.txt"));

@@ -19,22 +19,35 @@ struct TCodeCase {
 
 // Every tile the terrain stages leave, and the two families they never produce.
 const TCodeCase kCodeCases[] = {
-    {0x10, 0x40, 0x01},   // water
-    {0x30, 0x11, 0x11},   // coast
-    {0x50, 0x01, 0x40},   // buildable land
-    {0x70, 0x81, 0x81},   // forest
-    {0x80, 0x81, 0x81},   // mountains
+    {0x10, 0x40, 0x01},  // water
+    {0x30, 0x11, 0x11},  // coast
+    {0x50, 0x01, 0x40},  // buildable land
+    {0x70, 0x81, 0x81},  // forest
+    {0x80, 0x81, 0x81},  // mountains
     // water-coast boundaries with water in one quarter or two diagonal ones
-    {0x200, 0x02, 0x02}, {0x210, 0x02, 0x02}, {0x230, 0x02, 0x02},
-    {0x250, 0x02, 0x02}, {0x270, 0x02, 0x02}, {0x280, 0x02, 0x02},
+    {0x200, 0x02, 0x02},
+    {0x210, 0x02, 0x02},
+    {0x230, 0x02, 0x02},
+    {0x250, 0x02, 0x02},
+    {0x270, 0x02, 0x02},
+    {0x280, 0x02, 0x02},
     // the other water-coast boundaries: half shore
-    {0x221, 0x82, 0x11}, {0x240, 0x82, 0x11}, {0x260, 0x82, 0x11}, {0x290, 0x82, 0x11},
-    {0x2A0, 0x82, 0x11}, {0x2B0, 0x82, 0x11}, {0x2C0, 0x82, 0x11}, {0x2D0, 0x82, 0x11},
-    {0x300, 0x11, 0x11},                        // not produced
-    {0x400, 0x81, 0x40}, {0x4D0, 0x81, 0x40},   // mountain boundaries
-    {0x500, 0x11, 0x82}, {0x5D0, 0x11, 0x82},   // coast-buildable boundaries
-    {0x600, 0x01, 0x40},                        // not produced
-    {0x700, 0x81, 0x40}, {0x7D0, 0x81, 0x40},   // forest boundaries
+    {0x221, 0x82, 0x11},
+    {0x240, 0x82, 0x11},
+    {0x260, 0x82, 0x11},
+    {0x290, 0x82, 0x11},
+    {0x2A0, 0x82, 0x11},
+    {0x2B0, 0x82, 0x11},
+    {0x2C0, 0x82, 0x11},
+    {0x2D0, 0x82, 0x11},
+    {0x300, 0x11, 0x11},  // not produced
+    {0x400, 0x81, 0x40},
+    {0x4D0, 0x81, 0x40},  // mountain boundaries
+    {0x500, 0x11, 0x82},
+    {0x5D0, 0x11, 0x82},  // coast-buildable boundaries
+    {0x600, 0x01, 0x40},  // not produced
+    {0x700, 0x81, 0x40},
+    {0x7D0, 0x81, 0x40},  // forest boundaries
 };
 
 // One tile of the table per cell, row by row, on a 32-wide map.
@@ -58,7 +71,8 @@ TEST(BuildMoveMap, GivesEachTileItsMovementCode) {
         for (const TCodeCase& c : kCodeCases) {
             char what[64];
             std::snprintf(what, sizeof what, "tile 0x%X%s", c.tile, reversed ? " reversed" : "");
-            EXPECT_EQ(t.run->Move(1 + k / 32, 1 + k % 32), reversed ? c.reversed : c.normal) << what;
+            EXPECT_EQ(t.run->Move(1 + k / 32, 1 + k % 32), reversed ? c.reversed : c.normal)
+                << what;
             ++k;
         }
         EXPECT_EQ(t.run->Move(32, 32), reversed ? 0x01 : 0x40);
@@ -116,7 +130,10 @@ void LayOutPatchMap(TBrushRun& t) {
 }
 
 TEST(BuildMoveMap, ShallowWaterPatchesTurnOnlyWaterWalkable) {
-    struct Case { int8_t landWater; uint16_t radius; };
+    struct Case {
+        int8_t landWater;
+        uint16_t radius;
+    };
     const Case cases[] = {{40, 20}, {8, 10}, {0, 10}};
     for (const Case& c : cases) {
         TBrushRun t(64, 77);
@@ -154,7 +171,8 @@ TEST(BuildMoveMap, SwampPatchesComeAfterShallowWaterAndTurnWalkableIntoWater) {
     // The shallow-water patches draw the same in both, so the swamp took some of them back.
     int takenBack = 0;
     for (int r = 1; r <= 64; ++r)
-        for (int q = 1; q <= 64; ++q) takenBack += shallowOnly.run->Move(r, q) == 0x11 && t.run->Move(r, q) == 0x40;
+        for (int q = 1; q <= 64; ++q)
+            takenBack += shallowOnly.run->Move(r, q) == 0x11 && t.run->Move(r, q) == 0x40;
     EXPECT_GT(takenBack, 0);
     EXPECT_EQ(t.random.Draws(), 2u * 32u * (2 + 2 * 31u));
     const std::array<int, 256> n = Tally(t);
@@ -187,22 +205,29 @@ TEST(BuildMoveMap, ReversedPatchesActOnTheReversedCodes) {
     for (bool swamp : {false, true}) {
         TBrushRun t(32, 21);
         LayOutReversedPatchMap(t);
-        if (swamp) t.settings.EnableImpassibleLand = 1; else t.settings.EnableShallowWater = 1;
+        if (swamp)
+            t.settings.EnableImpassibleLand = 1;
+        else
+            t.settings.EnableShallowWater = 1;
         BuildMoveMap(*t.run);
         // What each band holds without patches, and what a patch may turn it into.
-        struct Band { int first, last; uint8_t code, patched; };
+        struct Band {
+            int first, last;
+            uint8_t code, patched;
+        };
         const Band bands[] = {
-            {1, 8, 0x01, 0x01},                        // water, now buildable: never patched
-            {9, 16, 0x40, uint8_t(swamp ? 0x40 : 0x11)},  // buildable land, now water: shallow
-            {17, 24, 0x11, uint8_t(swamp ? 0x40 : 0x11)}, // half shore, now walkable: swamp
-            {25, 28, 0x82, 0x82},                      // coast-buildable boundary: never patched
+            {1, 8, 0x01, 0x01},                            // water, now buildable: never patched
+            {9, 16, 0x40, uint8_t(swamp ? 0x40 : 0x11)},   // buildable land, now water: shallow
+            {17, 24, 0x11, uint8_t(swamp ? 0x40 : 0x11)},  // half shore, now walkable: swamp
+            {25, 28, 0x82, 0x82},  // coast-buildable boundary: never patched
         };
         for (const Band& b : bands) {
             int patched = 0;
             for (int r = b.first; r <= b.last; ++r) {
                 for (int q = 1; q <= 32; ++q) {
                     const uint8_t code = t.run->Move(r, q);
-                    ASSERT_TRUE(code == b.code || code == b.patched) << r << "," << q << " swamp " << swamp;
+                    ASSERT_TRUE(code == b.code || code == b.patched)
+                        << r << "," << q << " swamp " << swamp;
                     patched += code != b.code;
                 }
             }
@@ -280,7 +305,8 @@ TEST(PaintMovePatch, SmallPatchesChangeNothing) {
         TBrushRun t(32, 4);
         t.Fill(0x10);
         BuildMoveMap(*t.run);
-        for (int k = 0; k < 50; ++k) EXPECT_EQ(PaintMovePatch(*t.run, 0x40, 0x11, 1 + k % 30, 1 + k % 25, size), 0);
+        for (int k = 0; k < 50; ++k)
+            EXPECT_EQ(PaintMovePatch(*t.run, 0x40, 0x11, 1 + k % 30, 1 + k % 25, size), 0);
     }
 }
 

@@ -53,7 +53,10 @@ TEST(PaintBlob, SizeThreeAndMorePaint) {
 }
 
 TEST(PaintBlob, BlobOffTheMapPaintsNothingAndStillCounts) {
-    struct Case { int32_t row0, col0; uint16_t size; };
+    struct Case {
+        int32_t row0, col0;
+        uint16_t size;
+    };
     // The left column wanders up to two cells a row either way, so "wholly off" means far off.
     const Case cases[] = {{-40, 5, 20}, {5, -200, 20}, {33, 5, 20}, {5, 100, 20}, {-30, -30, 10}};
     for (const Case& c : cases) {
@@ -80,17 +83,65 @@ TEST(PaintBlob, WalksTheBlobRowByRowAndKeepsThirdClassesAtBay) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"raw water to land", 0, 0, 1, 2, 2, 0, 0, 0,
+        {"raw water to land",
+         0,
+         0,
+         1,
+         2,
+         2,
+         0,
+         0,
+         0,
          {"..........", ".#######..", "..###.....", ".........."}},
-        {"raw classes ignore their neighbours", 0, 0, 1, 2, 2, 4, 4, 0x10,
+        {"raw classes ignore their neighbours",
+         0,
+         0,
+         1,
+         2,
+         2,
+         4,
+         4,
+         0x10,
          {"..........", ".#######..", "..###.....", ".........."}},
-        {"coast next to a boundary tile stays", 0x30, 0x30, 0x50, 2, 2, 4, 4, 0x200,
+        {"coast next to a boundary tile stays",
+         0x30,
+         0x30,
+         0x50,
+         2,
+         2,
+         4,
+         4,
+         0x200,
          {"..........", ".#######..", "..........", ".........."}},
-        {"buildable land next to a boundary tile stays", 0x50, 0x50, 0x70, 2, 2, 4, 4, 0x500,
+        {"buildable land next to a boundary tile stays",
+         0x50,
+         0x50,
+         0x70,
+         2,
+         2,
+         4,
+         4,
+         0x500,
          {"..........", ".#######..", "..........", ".........."}},
-        {"coast at the map edge is painted", 0x30, 0x30, 0x50, 0, -1, 0, 0, 0,
+        {"coast at the map edge is painted",
+         0x30,
+         0x30,
+         0x50,
+         0,
+         -1,
+         0,
+         0,
+         0,
          {"##........", "..........", "..........", ".........."}},
-        {"coast at the edge next to water stays", 0x30, 0x30, 0x80, 0, -1, 1, 3, 0x10,
+        {"coast at the edge next to water stays",
+         0x30,
+         0x30,
+         0x80,
+         0,
+         -1,
+         1,
+         3,
+         0x10,
          {"#.........", "..........", "..........", ".........."}},
     };
     for (const Case& c : cases) {
@@ -125,7 +176,12 @@ TEST(PaintBlob, NeverPaintsNextToAThirdClass) {
 }
 
 TEST(CountSurrounded, CountsCellsWhoseNeighboursAllHoldTheClass) {
-    struct Case { const char* what; int row, col; uint16_t other; int32_t expected; };
+    struct Case {
+        const char* what;
+        int row, col;
+        uint16_t other;
+        int32_t expected;
+    };
     const int w = 32;
     const Case cases[] = {
         {"uniform map", 0, 0, 0, w * w},

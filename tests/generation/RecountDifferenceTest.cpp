@@ -32,8 +32,9 @@ TMapSettings RandomRecord(std::mt19937& pick) {
     s.NumberOfPlayers = uint8_t(upTo(8));
     s.HumanControlled = 1;
     for (int k = 1; k <= kPlayers; ++k)
-        s.Controller[k] = k == 1 ? ControllerHuman
-                        : k <= s.NumberOfPlayers ? ControllerComputer : ControllerNone;
+        s.Controller[k] = k == 1                   ? ControllerHuman
+                          : k <= s.NumberOfPlayers ? ControllerComputer
+                                                   : ControllerNone;
     s.LandWater = int8_t(upTo(100));
     s.BuildableLand = int8_t(upTo(100));
     s.Rivers = int8_t(upTo(100));

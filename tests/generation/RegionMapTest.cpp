@@ -30,24 +30,13 @@ std::vector<std::string> Regions(const TTileGrid& g) {
 
 TEST(BuildRegionMap, NumbersLandAndWaterApartInRowOrder) {
     // Two islands; the first holds a lake that touches the sea nowhere, not even at a corner.
-    TTileGrid g({"~~~~~~~~",
-                 "~...~~~~",
-                 "~.~.~~..",
-                 "~...~~..",
-                 "~~~~~~~~",
-                 "~~~~~~~~",
-                 "~~~~~~~~",
+    TTileGrid g({"~~~~~~~~", "~...~~~~", "~.~.~~..", "~...~~..", "~~~~~~~~", "~~~~~~~~", "~~~~~~~~",
                  "~~~~~~~~"});
     BuildRegionMap(*g.run);
     const std::vector<std::string> expected = {
-        "  0  0  0  0  0  0  0  0",
-        "  0  0  0  0  0  0  0  0",
-        "  0  0  1  0  0  0  1  1",
-        "  0  0  0  0  0  0  1  1",
-        "  0  0  0  0  0  0  0  0",
-        "  0  0  0  0  0  0  0  0",
-        "  0  0  0  0  0  0  0  0",
-        "  0  0  0  0  0  0  0  0",
+        "  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0", "  0  0  1  0  0  0  1  1",
+        "  0  0  0  0  0  0  1  1", "  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0",
+        "  0  0  0  0  0  0  0  0", "  0  0  0  0  0  0  0  0",
     };
     EXPECT_EQ(Regions(g), expected);
 }
@@ -71,7 +60,7 @@ TEST(BuildRegionMap, ForestAndMountainsIncludingTheirBoundariesAreMarkedAndNumbe
     EXPECT_EQ(g.run->Region(1, 4), 0);    // the first land region, whatever came before it
     EXPECT_EQ(g.run->Region(2, 2), 1);    // touches (1, 4) only through mountains and forest
     EXPECT_EQ(g.run->Region(3, 1), 1);
-    EXPECT_EQ(g.run->Region(2, 3), 0);    // the first water region
+    EXPECT_EQ(g.run->Region(2, 3), 0);  // the first water region
 }
 
 TEST(BuildRegionMap, ShoreCellsJoinALandRegionWithoutPassingItOn) {
@@ -118,7 +107,9 @@ TEST(BuildRegionMap, RiverKeepsItsBanksApartAndJoinsTheSea) {
 
 TEST(BuildRegionMap, NumbersPast256WrapToTheirLowByte) {
     // One cell of a kind in every other row and column of a 64 by 64 map: 1024 regions of it.
-    struct Case { uint16_t single, around; };
+    struct Case {
+        uint16_t single, around;
+    };
     for (const Case c : {Case{0x30, 0x10}, Case{0x10, 0x30}}) {
         TTileGrid g(64);
         g.Fill(c.around);

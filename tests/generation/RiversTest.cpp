@@ -27,7 +27,8 @@ struct TRiverCase {
 
 // Each river makes two draws to start and four per step.
 TEST(CarveRivers, MakesRiversDiv5RiversWhenMultipleAndOneOtherwise) {
-    const TRiverCase cases[] = {{4, 1, 0}, {0, 1, 0}, {5, 1, 1}, {100, 1, 20}, {1, 0, 1}, {100, 0, 1}};
+    const TRiverCase cases[] = {{4, 1, 0},    {0, 1, 0}, {5, 1, 1},
+                                {100, 1, 20}, {1, 0, 1}, {100, 0, 1}};
     for (const TRiverCase& c : cases) {
         TStageRun t = LandRun(32, 77);
         t.settings.Rivers = int8_t(c.rivers);
@@ -35,8 +36,10 @@ TEST(CarveRivers, MakesRiversDiv5RiversWhenMultipleAndOneOtherwise) {
         EXPECT_EQ(CarveRivers(*t.run), 1);
         EXPECT_EQ(t.random.Draws(), uint64_t(c.expectedRivers) * (2 + 2 * 32))
             << "Rivers " << c.rivers << " multiple " << c.multiple;
-        if (c.expectedRivers == 0) EXPECT_EQ(t.Count(1), 32 * 32);
-        else EXPECT_GT(t.Count(0), 0);
+        if (c.expectedRivers == 0)
+            EXPECT_EQ(t.Count(1), 32 * 32);
+        else
+            EXPECT_GT(t.Count(0), 0);
     }
 }
 

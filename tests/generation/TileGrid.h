@@ -15,18 +15,17 @@
 
 namespace terrivox::tilegrid {
 
-
 // Characters used by the pictures unless a test gives its own legend.
 inline const std::map<char, uint16_t>& FinishedLegend() {
     static const std::map<char, uint16_t> legend = {
-        {'~', 0x10},  // water
-        {'.', 0x30},  // coast
-        {'b', 0x50},  // buildable land
-        {'T', 0x70},  // forest
-        {'^', 0x80},  // mountains
-        {'s', 0x221}, // water-coast boundary (shore)
-        {'f', 0x7A0}, // forest boundary
-        {'m', 0x4D0}, // mountain boundary
+        {'~', 0x10},   // water
+        {'.', 0x30},   // coast
+        {'b', 0x50},   // buildable land
+        {'T', 0x70},   // forest
+        {'^', 0x80},   // mountains
+        {'s', 0x221},  // water-coast boundary (shore)
+        {'f', 0x7A0},  // forest boundary
+        {'m', 0x4D0},  // mountain boundary
     };
     return legend;
 }

@@ -36,9 +36,12 @@ TMapModel Drawn(const std::vector<std::string>& rows) {
 }
 
 void Start(TMapModel& m, int player, int x, int y) {
-    m.Units.push_back({uint16_t(x), uint16_t(y), player % 2 ? kHumanStart : kOrcStart, uint8_t(player - 1), 0});
+    m.Units.push_back(
+        {uint16_t(x), uint16_t(y), player % 2 ? kHumanStart : kOrcStart, uint8_t(player - 1), 0});
 }
-void Mine(TMapModel& m, int x, int y) { m.Units.push_back({uint16_t(x), uint16_t(y), kGoldMine, kNeutralOwner, 100}); }
+void Mine(TMapModel& m, int x, int y) {
+    m.Units.push_back({uint16_t(x), uint16_t(y), kGoldMine, kNeutralOwner, 100});
+}
 
 TEST(BalanceTest, MeasuresMineDistanceLandAndLumberOnOneContinent) {
     TMapModel m = Drawn({
@@ -71,7 +74,9 @@ TEST(BalanceTest, MeasuresMineDistanceLandAndLumberOnOneContinent) {
     EXPECT_DOUBLE_EQ(r.LandShare, 100.0 * 47 / 60);
     EXPECT_DOUBLE_EQ(r.ForestShare, 100.0 / 60);
     EXPECT_DOUBLE_EQ(r.MountainShare, 0.0);
-    EXPECT_EQ(r.Verdict, "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable buildable land is 100% of the most.");
+    EXPECT_EQ(r.Verdict,
+              "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
+              "buildable land is 100% of the most.");
 }
 
 // Water, mountains, forest and walls part the land; coast and shore tiles join it, and land
@@ -82,14 +87,10 @@ TEST(BalanceTest, WalksOnlyOverLand) {
         std::vector<std::string> rows;
         bool joined;
     } cases[] = {
-        {"water", {"ggg~ggg", "ggg~ggg"}, false},
-        {"mountains", {"gggmggg", "gggmggg"}, false},
-        {"forest", {"gggfggg", "gggfggg"}, false},
-        {"wall", {"ggg#ggg", "ggg#ggg"}, false},
-        {"coast", {"ggg.ggg", "ggg~ggg"}, true},
-        {"shore tile", {"ggg~ggg", "gggsggg"}, true},
-        {"dark ground", {"gggdggg", "ggg~ggg"}, true},
-        {"corner", {"gg~gggg", "ggg~ggg"}, true},
+        {"water", {"ggg~ggg", "ggg~ggg"}, false},      {"mountains", {"gggmggg", "gggmggg"}, false},
+        {"forest", {"gggfggg", "gggfggg"}, false},     {"wall", {"ggg#ggg", "ggg#ggg"}, false},
+        {"coast", {"ggg.ggg", "ggg~ggg"}, true},       {"shore tile", {"ggg~ggg", "gggsggg"}, true},
+        {"dark ground", {"gggdggg", "ggg~ggg"}, true}, {"corner", {"gg~gggg", "ggg~ggg"}, true},
     };
     for (const auto& c : cases) {
         TMapModel m = Drawn(c.rows);
@@ -160,37 +161,68 @@ TEST(BalanceTest, GivesAVerdictForEveryKindOfMap) {
         std::vector<std::string> rows = {};
     } cases[] = {
         {"no starts", {}, {{0, 0}}, "Nothing to compare: fewer than two start locations."},
-        {"black map", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}}, "Nothing to judge: every tile of the map is blank.", true},
+        {"black map",
+         {{0, 0}, {19, 0}},
+         {{3, 0}, {10, 0}},
+         "Nothing to judge: every tile of the map is blank.",
+         true},
         {"one start", {{0, 0}}, {{5, 0}}, "Nothing to compare: fewer than two start locations."},
         {"no mines", {{0, 0}, {19, 0}}, {}, "Even but poor: the map has no gold mine."},
-        {"even", {{0, 0}, {19, 0}}, {{3, 0}, {14, 0}},
-         "Fair: the nearest-mine distances differ by 0 cells at most, and the least reachable buildable land is 100% of the most."},
-        {"spread of 3", {{0, 0}, {19, 0}}, {{3, 0}, {11, 0}},
+        {"even",
+         {{0, 0}, {19, 0}},
+         {{3, 0}, {14, 0}},
+         "Fair: the nearest-mine distances differ by 0 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
+        {"spread of 3",
+         {{0, 0}, {19, 0}},
+         {{3, 0}, {11, 0}},
          "Fair: the nearest-mine distances differ by 3 cells at most, and the least reachable "
          "buildable land is 100% of the most."},
-        {"uneven", {{0, 0}, {19, 0}}, {{3, 0}, {10, 0}},
-         "Somewhat uneven: the nearest-mine distances differ by 4 cells at most, and the least reachable buildable land is 100% of the most."},
-        {"spread of 6", {{0, 0}, {19, 0}}, {{2, 0}, {9, 0}},
-         "Somewhat uneven: the nearest-mine distances differ by 6 cells at most, and the least reachable "
+        {"uneven",
+         {{0, 0}, {19, 0}},
+         {{3, 0}, {10, 0}},
+         "Somewhat uneven: the nearest-mine distances differ by 4 cells at most, and the least "
+         "reachable buildable land is 100% of the most."},
+        {"spread of 6",
+         {{0, 0}, {19, 0}},
+         {{2, 0}, {9, 0}},
+         "Somewhat uneven: the nearest-mine distances differ by 6 cells at most, and the least "
+         "reachable "
          "buildable land is 100% of the most."},
-        {"spread of 7", {{0, 0}, {19, 0}}, {{1, 0}, {9, 0}},
+        {"spread of 7",
+         {{0, 0}, {19, 0}},
+         {{1, 0}, {9, 0}},
          "Unfair: the nearest-mine distances differ by 7 cells at most, and the least reachable "
          "buildable land is 100% of the most."},
-        {"far apart", {{0, 0}, {19, 0}}, {{2, 0}}, "Unfair: the nearest-mine distances differ by 13 cells at most, and the least reachable buildable land is 100% of the most."},
-        {"land ratio 75%", {{0, 0}, {14, 0}}, {{1, 0}, {10, 0}},
+        {"far apart",
+         {{0, 0}, {19, 0}},
+         {{2, 0}},
+         "Unfair: the nearest-mine distances differ by 13 cells at most, and the least reachable "
+         "buildable land is 100% of the most."},
+        {"land ratio 75%",
+         {{0, 0}, {14, 0}},
+         {{1, 0}, {10, 0}},
          "Fair: the nearest-mine distances differ by 1 cell at most, and the least reachable "
          "buildable land is 75% of the most.",
-         false, {"gggggggg~gggggg", "gggggggg~gggggg"}},
-        {"land ratio 50%", {{0, 0}, {12, 0}}, {{1, 0}, {9, 0}},
-         "Somewhat uneven: the nearest-mine distances differ by 0 cells at most, and the least reachable "
+         false,
+         {"gggggggg~gggggg", "gggggggg~gggggg"}},
+        {"land ratio 50%",
+         {{0, 0}, {12, 0}},
+         {{1, 0}, {9, 0}},
+         "Somewhat uneven: the nearest-mine distances differ by 0 cells at most, and the least "
+         "reachable "
          "buildable land is 50% of the most.",
-         false, {"gggggggg~gggg", "gggggggg~gggg"}},
+         false,
+         {"gggggggg~gggg", "gggggggg~gggg"}},
         // Even figures, but nobody walks to gold: that is not a fair start.
-        {"every start cut off", {{0, 0}, {19, 0}}, {{8, 0}},
+        {"every start cut off",
+         {{0, 0}, {19, 0}},
+         {{8, 0}},
          "Every start cut off: no player's nearest gold mine can be reached over land; the "
          "nearest-mine distances differ by 1 cell at most, and the least reachable buildable land "
          "is 100% of the most.",
-         false, {sea, sea, sea}},
+         false,
+         {sea, sea, sea}},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> plain = {ground, ground, ground};
@@ -213,7 +245,9 @@ TEST(BalanceTest, JudgesBuildableLandBySize) {
     EXPECT_EQ(r.Players[0].ReachableBuildable, 16);
     EXPECT_EQ(r.Players[1].ReachableBuildable, 4);
     EXPECT_DOUBLE_EQ(r.BuildableRatio, 0.25);
-    EXPECT_EQ(r.Verdict, "Unfair: the nearest-mine distances differ by 2 cells at most, and the least reachable buildable land is 25% of the most.");
+    EXPECT_EQ(r.Verdict,
+              "Unfair: the nearest-mine distances differ by 2 cells at most, and the least "
+              "reachable buildable land is 25% of the most.");
 }
 
 // 87 of 120 cells is a ratio of 0.725, which the double holds a little below: the printed
@@ -227,10 +261,13 @@ TEST(BalanceTest, PrintsTheSameBuildableFigureEverywhere) {
     Mine(m, 62, 0);
     const TBalanceReport r = BalanceReport(m);
     EXPECT_EQ(r.Players[1].ReachableBuildable, 87);
-    EXPECT_NE(BalanceText(r).find("buildable land ratio 0.73\n"), std::string::npos) << BalanceText(r);
-    EXPECT_NE(BalanceJson(r).find("\"buildableRatio\": 0.73,"), std::string::npos) << BalanceJson(r);
-    EXPECT_EQ(r.Verdict, "Somewhat uneven: the nearest-mine distances differ by 1 cell at most, and the least "
-                         "reachable buildable land is 73% of the most.");
+    EXPECT_NE(BalanceText(r).find("buildable land ratio 0.73\n"), std::string::npos)
+        << BalanceText(r);
+    EXPECT_NE(BalanceJson(r).find("\"buildableRatio\": 0.73,"), std::string::npos)
+        << BalanceJson(r);
+    EXPECT_EQ(r.Verdict,
+              "Somewhat uneven: the nearest-mine distances differ by 1 cell at most, and the least "
+              "reachable buildable land is 73% of the most.");
 }
 
 TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
@@ -282,7 +319,8 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
     TMapModel lonely = Drawn({"g~"});
     Start(lonely, 1, 0, 0);
     const std::string text = BalanceText(BalanceReport(lonely));
-    EXPECT_NE(text.find("no gold mine on the map; buildable land reachable: 1 cell; no lumber within reach; meets "
+    EXPECT_NE(text.find("no gold mine on the map; buildable land reachable: 1 cell; no lumber "
+                        "within reach; meets "
                         "the others only by sea or air"),
               std::string::npos)
         << text;
@@ -415,29 +453,30 @@ TEST(BalanceTest, AgreesWithTheGeneratorsTileKinds) {
 TEST(BalanceTest, ReportsOnTheRealMaps) {
     const auto maps = std::filesystem::path(TERRIVOX_SHARED_DIR) / "maps";
     if (!std::filesystem::is_directory(maps)) GTEST_SKIP() << "no shared maps";
-    EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()))),
-              "Balance:\n"
-              "  Player 1 at x 12, y 13: nearest gold mine 5 cells away (x 6, y 6), reachable over "
-              "land; buildable land reachable: 8119 cells; lumber within reach; reaches players 2, "
-              "3, 4 over land; a town-hall site within reach; nearest other start 101 cells\n"
-              "  Player 2 at x 114, y 12: nearest gold mine 4 cells away (x 118, y 6), reachable "
-              "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
-              "players 1, 3, 4 over land; a town-hall site within reach; nearest other start 102 "
-              "cells\n"
-              "  Player 3 at x 12, y 114: nearest gold mine 5 cells away (x 6, y 119), reachable "
-              "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
-              "players 1, 2, 4 over land; a town-hall site within reach; nearest other start 101 "
-              "cells\n"
-              "  Player 4 at x 113, y 115: nearest gold mine 5 cells away (x 118, y 119), "
-              "reachable over land; buildable land reachable: 8119 cells; lumber within reach; "
-              "reaches players 1, 2, 3 over land; a town-hall site within reach; nearest other start "
-              "101 cells\n"
-              "Shares: water 0.0%, land 49.7%, forest 50.3%, mountains 0.0%\n"
-              "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
-              "Score: 4 of 4 placed; mines reachable: yes; town-hall room: yes; starts 101 cells "
-              "apart (counted up to 32); mine spread 1; land ratio 1.00\n"
-              "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
-              "reachable buildable land is 100% of the most.\n");
+    EXPECT_EQ(
+        BalanceText(BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()))),
+        "Balance:\n"
+        "  Player 1 at x 12, y 13: nearest gold mine 5 cells away (x 6, y 6), reachable over "
+        "land; buildable land reachable: 8119 cells; lumber within reach; reaches players 2, "
+        "3, 4 over land; a town-hall site within reach; nearest other start 101 cells\n"
+        "  Player 2 at x 114, y 12: nearest gold mine 4 cells away (x 118, y 6), reachable "
+        "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
+        "players 1, 3, 4 over land; a town-hall site within reach; nearest other start 102 "
+        "cells\n"
+        "  Player 3 at x 12, y 114: nearest gold mine 5 cells away (x 6, y 119), reachable "
+        "over land; buildable land reachable: 8119 cells; lumber within reach; reaches "
+        "players 1, 2, 4 over land; a town-hall site within reach; nearest other start 101 "
+        "cells\n"
+        "  Player 4 at x 113, y 115: nearest gold mine 5 cells away (x 118, y 119), "
+        "reachable over land; buildable land reachable: 8119 cells; lumber within reach; "
+        "reaches players 1, 2, 3 over land; a town-hall site within reach; nearest other start "
+        "101 cells\n"
+        "Shares: water 0.0%, land 49.7%, forest 50.3%, mountains 0.0%\n"
+        "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
+        "Score: 4 of 4 placed; mines reachable: yes; town-hall room: yes; starts 101 cells "
+        "apart (counted up to 32); mine spread 1; land ratio 1.00\n"
+        "Verdict: Fair: the nearest-mine distances differ by 1 cell at most, and the least "
+        "reachable buildable land is 100% of the most.\n");
     EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "44-isl.pud").string()))),
               "Balance:\n"
               "  Player 1 at x 27, y 25: nearest gold mine 10 cells away (x 32, y 35), not "

@@ -47,7 +47,8 @@ TEST_P(ReferenceMapSections, MatchTheRecordWrittenByThisWriter) {
             EXPECT_EQ(ours[i].length, theirs[i].length) << ours[i].tag;
         }
     }
-    for (const char* tag : {"TYPE", "VER ", "DESC", "OWNR", "ERA ", "DIM ", "UDTA", "UGRD", "SIDE", "SOIL", "AIPL", "OILM"}) {
+    for (const char* tag : {"TYPE", "VER ", "DESC", "OWNR", "ERA ", "DIM ", "UDTA", "UGRD", "SIDE",
+                            "SOIL", "AIPL", "OILM"}) {
         ASSERT_NE(Find(theirs, tag), nullptr) << tag;
         EXPECT_EQ(Find(ours, tag)->data, Find(theirs, tag)->data) << tag;
     }

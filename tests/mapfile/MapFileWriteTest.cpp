@@ -76,12 +76,15 @@ protected:
 
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    void WriteText(const fs::path& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
 
     std::string ErrorText(TGenerationRun& run, const std::string& path) {
         try {
@@ -124,11 +127,13 @@ TEST_F(MapFileOnDisk, AFolderThatCannotTakeTheFileGivesTheFileErrorAndLeavesNoth
         std::string text;
     };
     for (const TCase& c : {TCase{folder / "missing" / "map.pud", "Invalid filename"},
-                           TCase{folder / "plain" / "map.pud", FileErrorText(ENOTDIR)}, TCase{fs::path(), "File not found"}}) {
+                           TCase{folder / "plain" / "map.pud", FileErrorText(ENOTDIR)},
+                           TCase{fs::path(), "File not found"}}) {
         EXPECT_EQ(ErrorText(*w.run, c.path.string()), c.text) << c.path;
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{"plain"});
-    EXPECT_EQ(ReadFile((folder / "plain").string()).size(), std::string("a file, not a folder").size());
+    EXPECT_EQ(ReadFile((folder / "plain").string()).size(),
+              std::string("a file, not a folder").size());
 }
 
 TEST_F(MapFileOnDisk, AFolderInTheWayOfTheMapStaysAndNoTemporaryFileRemains) {

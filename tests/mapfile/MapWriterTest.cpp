@@ -29,14 +29,17 @@ TEST_P(MapFileSize, IsTheFixedPartPlusSevenBytesACellPlusTheUnits) {
     w.settings.Climate = c.climate;
     for (int i = 0; i < c.units; ++i) w.AddUnit(1 + i, 2, 92, 15, 200);
     const std::vector<uint8_t> bytes = RunMapFileBytes(*w.run);
-    const std::size_t expected = 6822 + 7 * std::size_t(c.W * c.W) + 8 * std::size_t(c.units) + (c.climate == 3 ? 10 : 0);
+    const std::size_t expected =
+        6822 + 7 * std::size_t(c.W * c.W) + 8 * std::size_t(c.units) + (c.climate == 3 ? 10 : 0);
     EXPECT_EQ(bytes.size(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySizeAndClimate, MapFileSize,
-                         testing::Values(TSizeCase{32, 0, 0}, TSizeCase{64, 1, 0}, TSizeCase{96, 2, 0},
-                                         TSizeCase{128, 0, 0}, TSizeCase{32, 3, 0}, TSizeCase{64, 3, 5},
-                                         TSizeCase{96, 3, 0}, TSizeCase{128, 3, 3}, TSizeCase{128, 2, 486}));
+                         testing::Values(TSizeCase{32, 0, 0}, TSizeCase{64, 1, 0},
+                                         TSizeCase{96, 2, 0}, TSizeCase{128, 0, 0},
+                                         TSizeCase{32, 3, 0}, TSizeCase{64, 3, 5},
+                                         TSizeCase{96, 3, 0}, TSizeCase{128, 3, 3},
+                                         TSizeCase{128, 2, 486}));
 
 TEST(MapFileSections, ComeInTheirOrderWithTheirLengthsAndNothingAfterTheLast) {
     for (int climate : {0, 3}) {
@@ -50,10 +53,19 @@ TEST(MapFileSections, ComeInTheirOrderWithTheirLengthsAndNothingAfterTheLast) {
             std::vector<std::pair<std::string, uint32_t>> expected = {
                 {"TYPE", 16}, {"VER ", 2}, {"DESC", 32}, {"OWNR", 16}, {"ERA ", 2}};
             if (climate == 3) expected.push_back({"ERAX", 2});
-            for (auto s : std::vector<std::pair<std::string, uint32_t>>{
-                     {"DIM ", 4}, {"UDTA", 5696}, {"UGRD", 782}, {"SIDE", 16}, {"SGLD", 32}, {"SLBR", 32},
-                     {"SOIL", 32}, {"AIPL", 16}, {"MTXM", 2 * cells}, {"SQM ", 2 * cells}, {"OILM", cells},
-                     {"REGM", 2 * cells}, {"UNIT", 16}})
+            for (auto s : std::vector<std::pair<std::string, uint32_t>>{{"DIM ", 4},
+                                                                        {"UDTA", 5696},
+                                                                        {"UGRD", 782},
+                                                                        {"SIDE", 16},
+                                                                        {"SGLD", 32},
+                                                                        {"SLBR", 32},
+                                                                        {"SOIL", 32},
+                                                                        {"AIPL", 16},
+                                                                        {"MTXM", 2 * cells},
+                                                                        {"SQM ", 2 * cells},
+                                                                        {"OILM", cells},
+                                                                        {"REGM", 2 * cells},
+                                                                        {"UNIT", 16}})
                 expected.push_back(s);
             std::vector<std::pair<std::string, uint32_t>> got;
             std::size_t total = 0;
@@ -83,13 +95,17 @@ TEST(MapFileSections, FixedSectionsHoldTheGameHeaderAndTheRecordsPlayerValues) {
     w.settings.StartOil[4] = 0;
     const auto sections = Sections(RunMapFileBytes(*w.run));
 
-    const std::vector<uint8_t> type = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', 0, 0, 0x0A, 0xFF, 0x02, 0x0D, 0xE7, 0xAA};
+    const std::vector<uint8_t> type = {'W', 'A', 'R',  '2',  ' ',  'M',  'A',  'P',
+                                       0,   0,   0x0A, 0xFF, 0x02, 0x0D, 0xE7, 0xAA};
     EXPECT_EQ(Find(sections, "TYPE")->data, type);
     EXPECT_EQ(Find(sections, "VER ")->data, (std::vector<uint8_t>{0x11, 0x00}));
-    EXPECT_EQ(Find(sections, "OWNR")->data, (std::vector<uint8_t>{5, 4, 7, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2}));
+    EXPECT_EQ(Find(sections, "OWNR")->data,
+              (std::vector<uint8_t>{5, 4, 7, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2}));
     EXPECT_EQ(Find(sections, "DIM ")->data, (std::vector<uint8_t>{96, 0, 96, 0}));
-    EXPECT_EQ(Find(sections, "SIDE")->data, (std::vector<uint8_t>{0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
-    EXPECT_EQ(Find(sections, "AIPL")->data, (std::vector<uint8_t>{0, 25, 0, 0, 0, 1, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Find(sections, "SIDE")->data,
+              (std::vector<uint8_t>{0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(Find(sections, "AIPL")->data,
+              (std::vector<uint8_t>{0, 25, 0, 0, 0, 1, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     const auto& gold = Find(sections, "SGLD")->data;
     EXPECT_EQ(Word(gold, 0), 70000 & 0xFFFF);
@@ -97,12 +113,14 @@ TEST(MapFileSections, FixedSectionsHoldTheGameHeaderAndTheRecordsPlayerValues) {
     EXPECT_EQ(Word(Find(sections, "SLBR")->data, 14), 1234);
     EXPECT_EQ(Word(Find(sections, "SOIL")->data, 6), 0);
     for (const char* tag : {"SGLD", "SLBR", "SOIL"}) {
-        for (int slot = 9; slot <= 16; ++slot) EXPECT_EQ(Word(Find(sections, tag)->data, 2 * (slot - 1)), 1000) << tag;
+        for (int slot = 9; slot <= 16; ++slot)
+            EXPECT_EQ(Word(Find(sections, tag)->data, 2 * (slot - 1)), 1000) << tag;
     }
 }
 
 TEST(MapFileSections, TheDescriptionIsPaddedWithZerosOrFillsAllThirtyTwoBytes) {
-    for (const std::string& desc : {std::string(), std::string("Terrivox Generated Map!"), std::string(32, 'x')}) {
+    for (const std::string& desc :
+         {std::string(), std::string("Terrivox Generated Map!"), std::string(32, 'x')}) {
         TWriterRun w(32);
         w.settings.MapDesc.assign(desc);
         const std::vector<uint8_t> data = Find(Sections(RunMapFileBytes(*w.run)), "DESC")->data;
@@ -118,7 +136,8 @@ TEST(MapFileSections, TheSwampClimateWritesTheWastelandEraAndAnExtendedEra) {
         uint16_t era;
         bool erax;
     };
-    for (TCase c : {TCase{0, 0, false}, TCase{1, 1, false}, TCase{2, 2, false}, TCase{3, 2, true}}) {
+    for (TCase c :
+         {TCase{0, 0, false}, TCase{1, 1, false}, TCase{2, 2, false}, TCase{3, 2, true}}) {
         TWriterRun w(32);
         w.settings.Climate = c.climate;
         const auto sections = Sections(RunMapFileBytes(*w.run));
@@ -136,9 +155,9 @@ TEST(MapFileSections, TilesPassThroughAndOnlyNumbersTheGameLacksAreClamped) {
         uint16_t tile;
         uint16_t written;
     };
-    const std::vector<TCase> cases = {{0x10, 0x10},   {0x55, 0x55},   {0x221, 0x221}, {0x3F2, 0x3F2},
-                                      {0x4D0, 0x4D0}, {0x5A3, 0x5A3}, {0x6B0, 0x6B0}, {0x7A1, 0x7A1},
-                                      {0x150, 0x50},  {0x934, 0x734}};
+    const std::vector<TCase> cases = {
+        {0x10, 0x10},   {0x55, 0x55},   {0x221, 0x221}, {0x3F2, 0x3F2}, {0x4D0, 0x4D0},
+        {0x5A3, 0x5A3}, {0x6B0, 0x6B0}, {0x7A1, 0x7A1}, {0x150, 0x50},  {0x934, 0x734}};
     TWriterRun w(32);
     for (std::size_t i = 0; i < cases.size(); ++i) w.run->Tile(2, int(i) + 1) = cases[i].tile;
     const std::vector<uint8_t> tiles = Find(Sections(RunMapFileBytes(*w.run)), "MTXM")->data;
@@ -154,10 +173,11 @@ TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
         uint16_t region;
         uint8_t kind;
     };
-    const std::vector<TCase> cases = {{0x10, 1, 0x00},   {0x19, 2, 0x00},     {0x30, 3, 0x40},   {0x59, 4, 0x40},
-                                      {0x70, 5, 0xFF},   {0x89, 6, 0xFF},     {0x20, 7, 0x00},   {0x150, 8, 0x00},
-                                      {0x221, 9, 0x40},  {0x3FF, 0x1234, 0x40}, {0x4D0, 11, 0xFF}, {0x500, 12, 0x40},
-                                      {0x6FF, 13, 0x40}, {0x7A1, 14, 0xFF}};
+    const std::vector<TCase> cases = {{0x10, 1, 0x00},       {0x19, 2, 0x00},   {0x30, 3, 0x40},
+                                      {0x59, 4, 0x40},       {0x70, 5, 0xFF},   {0x89, 6, 0xFF},
+                                      {0x20, 7, 0x00},       {0x150, 8, 0x00},  {0x221, 9, 0x40},
+                                      {0x3FF, 0x1234, 0x40}, {0x4D0, 11, 0xFF}, {0x500, 12, 0x40},
+                                      {0x6FF, 13, 0x40},     {0x7A1, 14, 0xFF}};
     TWriterRun w(64);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         w.run->Tile(64, int(i) + 1) = cases[i].tile;
@@ -178,7 +198,8 @@ TEST(MapFileSections, MovementCodesAreWordsInRowOrderAndTheOilMapIsEmpty) {
     const auto sections = Sections(RunMapFileBytes(*w.run));
     const auto& moves = Find(sections, "SQM ")->data;
     for (int r = 1; r <= 32; ++r)
-        for (int q = 1; q <= 32; ++q) ASSERT_EQ(Word(moves, 2 * std::size_t((r - 1) * 32 + q - 1)), uint8_t(r * 3 + q));
+        for (int q = 1; q <= 32; ++q)
+            ASSERT_EQ(Word(moves, 2 * std::size_t((r - 1) * 32 + q - 1)), uint8_t(r * 3 + q));
     EXPECT_EQ(Find(sections, "OILM")->data, std::vector<uint8_t>(1024, 0));
 }
 
@@ -203,7 +224,8 @@ TEST(MapFileSections, BlackMapWritesOneTileEverywhereButKeepsRegionsMovesAndUnit
     const auto b = Sections(RunMapFileBytes(*black.run));
     const auto& tiles = Find(b, "MTXM")->data;
     for (std::size_t i = 0; i < 1024; ++i) ASSERT_EQ(Word(tiles, 2 * i), 0x0001) << i;
-    for (const char* tag : {"SQM ", "REGM", "UNIT", "UDTA"}) EXPECT_EQ(Find(a, tag)->data, Find(b, tag)->data) << tag;
+    for (const char* tag : {"SQM ", "REGM", "UNIT", "UDTA"})
+        EXPECT_EQ(Find(a, tag)->data, Find(b, tag)->data) << tag;
 }
 
 TEST(MapFileUnits, TheUnitSectionHoldsTheRecordsInPlacementOrderAndItsLength) {
@@ -217,7 +239,8 @@ TEST(MapFileUnits, TheUnitSectionHoldsTheRecordsInPlacementOrderAndItsLength) {
     const auto* units = Find(sections, "UNIT");
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(units->length, 24u);
-    EXPECT_EQ(units->data, (std::vector<uint8_t>{19, 0, 9, 0, 92, 15, 0xC8, 0, 63, 0, 63, 0, 95, 1, 0, 0, 63, 0, 63, 0, 3, 1, 0, 0}));
+    EXPECT_EQ(units->data, (std::vector<uint8_t>{19, 0, 9, 0, 92, 15, 0xC8, 0, 63, 0, 63, 0,
+                                                 95, 1, 0, 0, 63, 0,  63,   0, 3,  1, 0,  0}));
     EXPECT_EQ(&sections.back(), units);
 }
 

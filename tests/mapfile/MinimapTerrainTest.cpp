@@ -23,7 +23,8 @@ using testkit::SetTile;
 // touch the land cell, so at scale 2 the coast is exactly the middle 4 by 4 pixels.
 TEST(MinimapTerrain, ShowsASingleLandCellAndItsCoastQuarters) {
     TMapModel m = Filled(3, 3, 0x10);
-    const uint16_t ring[3][3] = {{0x260, 0x221, 0x2A0}, {0x240, 0x30, 0x290}, {0x2C0, 0x2B0, 0x2D0}};
+    const uint16_t ring[3][3] = {
+        {0x260, 0x221, 0x2A0}, {0x240, 0x30, 0x290}, {0x2C0, 0x2B0, 0x2D0}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) SetTile(m, x, y, ring[y][x]);
     const TRgbaImage image = RenderMinimap(m, 2);
@@ -140,7 +141,9 @@ TEST(MinimapTerrain, RefusesScalesOutsideItsRange) {
     EXPECT_THROW(RenderMinimap(broken, 1), std::invalid_argument);
 }
 
-std::filesystem::path Shared(const char* folder) { return std::filesystem::path(TERRIVOX_SHARED_DIR) / folder; }
+std::filesystem::path Shared(const char* folder) {
+    return std::filesystem::path(TERRIVOX_SHARED_DIR) / folder;
+}
 
 // Real maps use tiles the generator never writes; every cell of theirs must be terrain, not
 // the blank of an unknown number. The 256 by 256 map is left out because the reader refuses it
@@ -150,10 +153,12 @@ TEST(MinimapTerrain, RendersEveryTileOfTheRealAndReferenceMaps) {
     for (const char* folder : {"maps", "golden"}) {
         if (!std::filesystem::is_directory(Shared(folder))) continue;
         for (const auto& entry : std::filesystem::directory_iterator(Shared(folder))) {
-            if (entry.path().extension() != ".pud" || entry.path().filename() == "8diablomaze.pud") continue;
+            if (entry.path().extension() != ".pud" || entry.path().filename() == "8diablomaze.pud")
+                continue;
             const TMapModel m = ReadMapFile(entry.path().string());
             for (uint16_t t : m.Tiles)
-                for (TTerrain q : TileQuarters(t)) ASSERT_NE(q, TTerrain::Blank) << entry.path() << std::hex << " " << t;
+                for (TTerrain q : TileQuarters(t))
+                    ASSERT_NE(q, TTerrain::Blank) << entry.path() << std::hex << " " << t;
             const TRgbaImage image = RenderMinimap(m);
             EXPECT_EQ(image.Width, m.Width * kDefaultMinimapScale);
             ++rendered;

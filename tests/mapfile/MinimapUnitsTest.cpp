@@ -49,8 +49,9 @@ TEST(MinimapUnits, RimsUnitsSoTheyShowOnGroundOfTheirOwnColour) {
         uint8_t type;
         int scale;
         bool rim;
-    } cases[] = {{2, 1, false}, {2, 2, false}, {2, 4, true}, {58, 1, false}, {58, 2, true}, {74, 1, false},
-                 {74, 3, true}, {kOilPatch, 2, true}, {60, 8, true}, {2, 12, true}};
+    } cases[] = {{2, 1, false}, {2, 2, false},  {2, 4, true},  {58, 1, false},
+                 {58, 2, true}, {74, 1, false}, {74, 3, true}, {kOilPatch, 2, true},
+                 {60, 8, true}, {2, 12, true}};
     for (const auto& c : cases) {
         TMapModel m = Filled(6, 6, 0x50, TEra::Winter);
         m.Units.push_back({1, 1, c.type, 6, 0});  // White
@@ -62,11 +63,14 @@ TEST(MinimapUnits, RimsUnitsSoTheyShowOnGroundOfTheirOwnColour) {
             for (int px = 0; px < 6 * c.scale; ++px) {
                 const int dx = px - x0, dy = py - y0;
                 const bool inside = dx >= 0 && dy >= 0 && dx < side && dy < side;
-                const bool edge = inside && std::min(std::min(dx, dy), std::min(side - 1 - dx, side - 1 - dy)) < width;
-                const TRgb want = !inside              ? Colour(TTerrain::LightGround, TEra::Winter)
+                const bool edge =
+                    inside &&
+                    std::min(std::min(dx, dy), std::min(side - 1 - dx, side - 1 - dy)) < width;
+                const TRgb want = !inside         ? Colour(TTerrain::LightGround, TEra::Winter)
                                   : edge && c.rim ? UnitRimColour(fill)
                                                   : fill;
-                EXPECT_EQ(image.At(px, py), want) << int(c.type) << " scale " << c.scale << " at " << px << "," << py;
+                EXPECT_EQ(image.At(px, py), want)
+                    << int(c.type) << " scale " << c.scale << " at " << px << "," << py;
             }
     }
     EXPECT_EQ(UnitRimColour(PlayerColour(6)), (TRgb{114, 114, 114}));
@@ -76,12 +80,13 @@ TEST(MinimapUnits, RimsUnitsSoTheyShowOnGroundOfTheirOwnColour) {
 // game leaves empty have size 0 there and are drawn as one cell).
 TEST(MinimapUnits, TakesFootprintsFromTheGamesUnitSizes) {
     for (int type = 0; type < kGameUnitTypes; ++type)
-        EXPECT_EQ(UnitFootprint(uint8_t(type)), std::max<int>(1, int(kUnitSize[std::size_t(type)]))) << type;
+        EXPECT_EQ(UnitFootprint(uint8_t(type)), std::max<int>(1, int(kUnitSize[std::size_t(type)])))
+            << type;
     EXPECT_EQ(UnitFootprint(200), 1);
 }
 
 TEST(MinimapUnits, UsesTheEightPlayerColoursAndANeutralOne) {
-    const TRgb expected[] = {{200, 0, 0},  {0, 64, 220},  {40, 184, 150},  {156, 72, 184},
+    const TRgb expected[] = {{200, 0, 0},    {0, 64, 220}, {40, 184, 150},  {156, 72, 184},
                              {248, 136, 16}, {48, 48, 64}, {228, 228, 228}, {252, 248, 60}};
     std::set<std::tuple<int, int, int>> seen;
     for (int owner = 0; owner < 8; ++owner) {
@@ -104,7 +109,9 @@ TEST(MinimapUnits, DrawsAGoldMineGoldWithADarkRim) {
         for (int px = 0; px < 12; ++px) {
             const bool inside = px >= 2 && px < 8 && py >= 2 && py < 8;
             const bool rim = inside && (px == 2 || px == 7 || py == 2 || py == 7);
-            EXPECT_EQ(two.At(px, py), rim ? kGoldMineRimColour : inside ? kGoldMineColour : Colour(TTerrain::LightGround))
+            EXPECT_EQ(two.At(px, py), rim      ? kGoldMineRimColour
+                                      : inside ? kGoldMineColour
+                                               : Colour(TTerrain::LightGround))
                 << px << "," << py;
         }
 }

@@ -27,7 +27,8 @@ TRgbaImage Decode(const std::vector<uint8_t>& bytes) {
 TRgbaImage Gradient(int w, int h) {
     TRgbaImage image(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.Set(x, y, {uint8_t(x * 7), uint8_t(y * 13), uint8_t(x ^ y)});
+        for (int x = 0; x < w; ++x)
+            image.Set(x, y, {uint8_t(x * 7), uint8_t(y * 13), uint8_t(x ^ y)});
     return image;
 }
 
@@ -37,8 +38,9 @@ std::vector<uint8_t> FileBytes(const fs::path& p) {
 }
 
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("terrivox-png-" + std::to_string(getpid()) +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = fs::temp_directory_path() /
+                    ("terrivox-png-" + std::to_string(getpid()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempFolder() { fs::create_directories(path); }
     ~TempFolder() { fs::remove_all(path); }
 };

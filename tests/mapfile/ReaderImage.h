@@ -31,7 +31,8 @@ public:
     static TMapImage Standard(int w, uint16_t tile = 0x50, unsigned era = 0,
                               const std::vector<TTestUnit>& units = {}) {
         TMapImage m;
-        std::vector<uint8_t> type = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', 0, 0, 0x0A, 0xFF, 2, 0x0D, 0xE7, 0xAA};
+        std::vector<uint8_t> type = {'W', 'A', 'R',  '2',  ' ', 'M',  'A',  'P',
+                                     0,   0,   0x0A, 0xFF, 2,   0x0D, 0xE7, 0xAA};
         m.Add("TYPE", type);
         std::vector<uint8_t> ver;
         PutWord(ver, 0x11);
@@ -82,7 +83,9 @@ public:
         return m;
     }
 
-    void Add(const std::string& tag, const std::vector<uint8_t>& data) { Sections.emplace_back(tag, data); }
+    void Add(const std::string& tag, const std::vector<uint8_t>& data) {
+        Sections.emplace_back(tag, data);
+    }
 
     void Remove(const std::string& tag) {
         std::erase_if(Sections, [&](const TSection& s) { return s.first == tag; });

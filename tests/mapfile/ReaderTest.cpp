@@ -15,7 +15,8 @@ namespace {
 
 using test::TMapImage;
 
-const std::vector<test::TTestUnit> kUnits = {{3, 4, 92, 15, 100}, {10, 11, 94, 0, 0}, {31, 31, 2, 1, 0}};
+const std::vector<test::TTestUnit> kUnits = {
+    {3, 4, 92, 15, 100}, {10, 11, 94, 0, 0}, {31, 31, 2, 1, 0}};
 
 TEST(ReaderTest, ReadsEverySectionOfAStandardMap) {
     TMapImage image = TMapImage::Standard(32, 0x50, 2, kUnits);
@@ -67,7 +68,8 @@ TEST(ReaderTest, TakesTheClimateFromErax) {
         bool era;
         bool erax;
         TEra expected;
-    } cases[] = {{false, true, TEra::Swamp}, {true, true, TEra::Swamp}, {true, false, TEra::Winter}};
+    } cases[] = {
+        {false, true, TEra::Swamp}, {true, true, TEra::Swamp}, {true, false, TEra::Winter}};
     for (const Case& c : cases) {
         TMapImage image = TMapImage::Standard(32, 0x50, 1);
         if (!c.era) image.Remove("ERA ");
@@ -80,7 +82,8 @@ TEST(ReaderTest, AcceptsTheExpansionVersionAndOptionalSections) {
     TMapImage image = TMapImage::Standard(96);
     image.Data("VER ") = {0x13, 0};
     image.Data("UDTA") = std::vector<uint8_t>(5950, 0);
-    for (const char* tag : {"OILM", "SQM ", "REGM", "DESC", "OWNR", "SIDE", "SGLD", "SLBR", "SOIL", "AIPL", "UGRD"})
+    for (const char* tag :
+         {"OILM", "SQM ", "REGM", "DESC", "OWNR", "SIDE", "SGLD", "SLBR", "SOIL", "AIPL", "UGRD"})
         image.Remove(tag);
     image.Add("ALOW", std::vector<uint8_t>(384, 0xFF));
     image.Add("SIGN", {1, 0, 0, 0});
@@ -102,7 +105,11 @@ TEST(ReaderTest, AcceptsTheExpansionVersionAndOptionalSections) {
 TEST(ReaderTest, StopsTheDescriptionAtItsFirstZero) {
     TMapImage image = TMapImage::Standard(32);
     std::vector<uint8_t> desc(32, 'x');
-    EXPECT_EQ(ParseMapFile([&] { image.Data("DESC") = desc; return image.Bytes(); }()).Description,
+    EXPECT_EQ(ParseMapFile([&] {
+                  image.Data("DESC") = desc;
+                  return image.Bytes();
+              }())
+                  .Description,
               std::string(32, 'x'));
     desc[3] = 0;
     image.Data("DESC") = desc;
@@ -117,8 +124,16 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         const char* message;
     };
     auto standard = [] { return TMapImage::Standard(32); };
-    auto without = [&](const char* tag) { auto m = standard(); m.Remove(tag); return m.Bytes(); };
-    auto with = [&](const char* tag, std::vector<uint8_t> data) { auto m = standard(); m.Data(tag) = data; return m.Bytes(); };
+    auto without = [&](const char* tag) {
+        auto m = standard();
+        m.Remove(tag);
+        return m.Bytes();
+    };
+    auto with = [&](const char* tag, std::vector<uint8_t> data) {
+        auto m = standard();
+        m.Data(tag) = data;
+        return m.Bytes();
+    };
     auto dims = [&](unsigned w, unsigned h) {
         std::vector<uint8_t> d;
         test::PutWord(d, w);
@@ -151,13 +166,17 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         {"256 square", dims(256, 256), "map dimensions 256 by 256 are not supported"},
         {"48 square", dims(48, 48), "48 by 48 are not supported"},
         {"not square", dims(64, 32), "64 by 32 are not supported"},
-        {"tiles of another size", dims(64, 64), "\"MTXM\" has length 2048, a 64 by 64 map needs 8192"},
-        {"short movement map", with("SQM ", std::vector<uint8_t>(100, 0)), "\"SQM \" has length 100"},
+        {"tiles of another size", dims(64, 64),
+         "\"MTXM\" has length 2048, a 64 by 64 map needs 8192"},
+        {"short movement map", with("SQM ", std::vector<uint8_t>(100, 0)),
+         "\"SQM \" has length 100"},
         {"short oil map", with("OILM", std::vector<uint8_t>(100, 0)), "\"OILM\" has length 100"},
-        {"partial unit record", with("UNIT", std::vector<uint8_t>(12, 0)), "not a whole number of 8-byte"},
+        {"partial unit record", with("UNIT", std::vector<uint8_t>(12, 0)),
+         "not a whole number of 8-byte"},
         {"unit off the map", unitOutside.Bytes(), "lies outside the 32 by 32 map"},
         {"twice the tiles", duplicated.Bytes(), "\"MTXM\" appears more than once"},
-        {"short description", with("DESC", std::vector<uint8_t>(31, 0)), "\"DESC\" has length 31, expected 32"},
+        {"short description", with("DESC", std::vector<uint8_t>(31, 0)),
+         "\"DESC\" has length 31, expected 32"},
         {"unit data of neither size", with("UDTA", std::vector<uint8_t>(5695, 0)),
          "\"UDTA\" has length 5695, expected 5696 or 5950"},
         {"unit data between the sizes", with("UDTA", std::vector<uint8_t>(5800, 0)),
@@ -271,9 +290,11 @@ TEST(ReaderTest, ReportsAMissingFileAsAFileError) {
 }
 
 TEST(ReaderTest, ReadsAMapFromDisk) {
-    const auto path = std::filesystem::temp_directory_path() / ("terrivox-reader-test-" + std::to_string(getpid()) + ".pud");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("terrivox-reader-test-" + std::to_string(getpid()) + ".pud");
     const auto bytes = TMapImage::Standard(128, 0x10).Bytes();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     const TMapModel map = ReadMapFile(path.string());
     EXPECT_EQ(map.Width, 128);
     EXPECT_EQ(map.Tile(127, 127), 0x10);
@@ -292,7 +313,8 @@ TEST(ReaderTest, ReadsTheRealMapsAndRefusesThe256Square) {
                 ReadMapFile(entry.path().string());
                 ADD_FAILURE() << "8diablomaze.pud was accepted";
             } catch (const MapFormatError& e) {
-                EXPECT_NE(std::string(e.what()).find("256 by 256 are not supported"), std::string::npos);
+                EXPECT_NE(std::string(e.what()).find("256 by 256 are not supported"),
+                          std::string::npos);
             }
             continue;
         }

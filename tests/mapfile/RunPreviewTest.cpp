@@ -126,12 +126,15 @@ TEST(RunPreview, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
             testkit::TScriptedDriver driver;
             const auto check = [&](const TMapModel& m) {
                 ASSERT_EQ(m.Era, TEra(climate));
-                const std::string where = std::to_string(size) + " climate " + std::to_string(climate);
+                const std::string where =
+                    std::to_string(size) + " climate " + std::to_string(climate);
                 int breaks = 0;
                 for (int y = 0; y < m.Height; ++y)
                     for (int x = 0; x < m.Width; ++x) {
                         const TQuarters q = TileQuarters(m.Tile(x, y));
-                        for (TTerrain t : q) ASSERT_NE(t, TTerrain::Blank) << where << std::hex << " " << m.Tile(x, y);
+                        for (TTerrain t : q)
+                            ASSERT_NE(t, TTerrain::Blank)
+                                << where << std::hex << " " << m.Tile(x, y);
                         if (x + 1 < m.Width) {
                             const TQuarters e = TileQuarters(m.Tile(x + 1, y));
                             breaks += (q[1] != e[0]) + (q[3] != e[2]);
@@ -147,7 +150,9 @@ TEST(RunPreview, DrawsGeneratedMapsOfEverySizeAndClimateWithUnbrokenEdges) {
                 for (const TMapUnit& u : m.Units) {
                     if (!IsStartLocation(u.Type)) continue;
                     ++starts;
-                    EXPECT_EQ(image.At(u.X * kDefaultMinimapScale + 1, u.Y * kDefaultMinimapScale + 1), PlayerColour(u.Owner))
+                    EXPECT_EQ(
+                        image.At(u.X * kDefaultMinimapScale + 1, u.Y * kDefaultMinimapScale + 1),
+                        PlayerColour(u.Owner))
                         << where << " player " << u.Owner + 1;
                 }
                 EXPECT_GT(starts, 0) << where;

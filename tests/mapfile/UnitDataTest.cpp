@@ -16,12 +16,13 @@ using writertest::TWriterRun;
 using writertest::Word;
 
 // Where each table of the unit data starts.
-constexpr std::size_t kSight = 1238, kHitPoints = 1678, kMagic = 1898, kBuildTime = 2008, kGold = 2118,
-                      kLumber = 2228, kOil = 2338, kUnitSize = 2448, kBoxSize = 2888, kAttackRange = 3328,
-                      kArmor = 3658, kBasicDamage = 3988, kPiercing = 4098, kRightButton = 4868, kPoints = 4926,
-                      kFlags = 5256;
+constexpr std::size_t kSight = 1238, kHitPoints = 1678, kMagic = 1898, kBuildTime = 2008,
+                      kGold = 2118, kLumber = 2228, kOil = 2338, kUnitSize = 2448, kBoxSize = 2888,
+                      kAttackRange = 3328, kArmor = 3658, kBasicDamage = 3988, kPiercing = 4098,
+                      kRightButton = 4868, kPoints = 4926, kFlags = 5256;
 // Where each table of the upgrade data starts.
-constexpr std::size_t kStep = 2, kUpGold = 54, kUpLumber = 158, kUpOil = 262, kIcon = 366, kGroup = 470, kUpFlags = 574;
+constexpr std::size_t kStep = 2, kUpGold = 54, kUpLumber = 158, kUpOil = 262, kIcon = 366,
+                      kGroup = 470, kUpFlags = 574;
 
 std::vector<uint8_t> SectionOf(TWriterRun& w, const char* tag) {
     const auto sections = Sections(RunMapFileBytes(*w.run));
@@ -48,7 +49,8 @@ TEST(UnitData, FirstRunStatisticsGoToTheirGameTypes) {
     // Settings unit 19, the human oil tanker, is game type 26.
     EXPECT_EQ(Word(d, kHitPoints + 2 * 26), 90);
     EXPECT_EQ(d[kArmor + 26], 10);
-    // Types without a settings unit take the game's constants: type 18, the gold mine 92, the wall 103.
+    // Types without a settings unit take the game's constants: type 18, the gold mine 92, the wall
+    // 103.
     EXPECT_EQ(DWord(d, kSight + 4 * 18), 6u);
     EXPECT_EQ(d[kAttackRange + 18], 4);
     EXPECT_EQ(Word(d, kHitPoints + 2 * 92), 25500);
@@ -57,10 +59,10 @@ TEST(UnitData, FirstRunStatisticsGoToTheirGameTypes) {
     EXPECT_EQ(d[kGold + 103], 2);
     EXPECT_EQ(Word(d, kHitPoints + 2 * 20), 0);
     // A few of the game's own constants.
-    EXPECT_EQ(Word(d, 2 + 2 * 78), 13);          // overlap frame of type 78
-    EXPECT_EQ(Word(d, 222 + 2 * 12), 0x841B);    // the word block
+    EXPECT_EQ(Word(d, 2 + 2 * 78), 13);        // overlap frame of type 78
+    EXPECT_EQ(Word(d, 222 + 2 * 12), 0x841B);  // the word block
     EXPECT_EQ(Word(d, 222 + 2 * 507), 0x04FC);
-    EXPECT_EQ(Word(d, kUnitSize + 4 * 74), 4);   // width and height alike
+    EXPECT_EQ(Word(d, kUnitSize + 4 * 74), 4);  // width and height alike
     EXPECT_EQ(Word(d, kUnitSize + 4 * 74 + 2), 4);
     EXPECT_EQ(Word(d, kBoxSize + 4 * 43), 71);
     EXPECT_EQ(d[kRightButton + 57], 2);
@@ -95,8 +97,13 @@ TEST(UnitData, BuildingsHaveNoAttackRangeAndTowersTheirOwnWhateverTheRecordHolds
     w.settings.UnitArmor[76] = 33;  // the first tower's other statistics still come from the record
     const std::vector<uint8_t> d = SectionOf(w, "UDTA");
     for (int t = 0; t <= 57; ++t) {
-        const bool settingsUnit = !(t >= 18 && t <= 25) && !(t >= 34 && t <= 37) && t != 44 && !(t >= 46 && t <= 48) && t != 54;
-        EXPECT_EQ(d[kAttackRange + std::size_t(t)], settingsUnit ? 9 : (t == 18 || t == 19 ? 4 : t == 36 || t == 37 ? 1 : 0)) << t;
+        const bool settingsUnit = !(t >= 18 && t <= 25) && !(t >= 34 && t <= 37) && t != 44 &&
+                                  !(t >= 46 && t <= 48) && t != 54;
+        EXPECT_EQ(d[kAttackRange + std::size_t(t)], settingsUnit ? 9
+                                                                 : (t == 18 || t == 19   ? 4
+                                                                    : t == 36 || t == 37 ? 1
+                                                                                         : 0))
+            << t;
     }
     for (int t = 58; t <= 95; ++t) EXPECT_EQ(d[kAttackRange + std::size_t(t)], 0) << t;
     EXPECT_EQ(std::vector<uint8_t>(d.begin() + kAttackRange + 96, d.begin() + kAttackRange + 100),
@@ -106,9 +113,9 @@ TEST(UnitData, BuildingsHaveNoAttackRangeAndTowersTheirOwnWhateverTheRecordHolds
 
 TEST(UnitData, RecordValuesAreWrittenInTheirOwnFormAndHitPointsKeepTheirLow16Bits) {
     TWriterRun w(32);
-    w.settings.UnitGoldCost[1] = 60;        // a footman set to 600 gold
-    w.settings.UnitHitPoints[1] = 70000;    // above what a word holds
-    w.settings.UnitOilCost[79] = 255;       // the orc cannon tower, type 99
+    w.settings.UnitGoldCost[1] = 60;      // a footman set to 600 gold
+    w.settings.UnitHitPoints[1] = 70000;  // above what a word holds
+    w.settings.UnitOilCost[79] = 255;     // the orc cannon tower, type 99
     w.settings.UnitVisibleRange[79] = 250;
     const std::vector<uint8_t> d = SectionOf(w, "UDTA");
     EXPECT_EQ(d[kGold + 0], 60);

@@ -19,7 +19,7 @@ std::vector<std::pair<int, int>> Spiral(int row, int col, int radius) {
 
 TEST(Spiral, RadiusOneVisitsTheTwentySixCandidatesInOrder) {
     const std::vector<std::pair<int, int>> expected = {
-        {-1, -1}, {0, -1}, {1, -1}, {2, -1}, {2, 0},  {2, 1},   {2, 2},   {1, 2},  {0, 2},
+        {-1, -1}, {0, -1}, {1, -1}, {2, -1}, {2, 0},   {2, 1},   {2, 2},   {1, 2},  {0, 2},
         {-1, 2},  {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2},
         {1, -1},  {1, 0},  {1, 1},  {0, 1},  {-1, 1},  {-1, 0},  {-1, -1}, {0, -1}};
     EXPECT_EQ(Spiral(40, 40, 1), expected);
@@ -68,8 +68,8 @@ TEST_F(PlaceNearTest, ShipsAndAircraftStandOnOddRowsAndColumns) {
         uint16_t terrain;
         int size;
     };
-    const Case cases[] = {{30, kOpenWater, 1}, {26, kOpenWater, 1}, {32, kOpenWater, 3}, {38, kOpenWater, 1},
-                          {40, kBuildableLand, 1}, {43, kBuildableLand, 1}};
+    const Case cases[] = {{30, kOpenWater, 1}, {26, kOpenWater, 1},     {32, kOpenWater, 3},
+                          {38, kOpenWater, 1}, {40, kBuildableLand, 1}, {43, kBuildableLand, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Fill(c.terrain);
@@ -110,9 +110,9 @@ TEST_F(PlaceNearTest, SingleCellLandTestAcceptsBuildableLandAndItsCoastBoundaryO
         uint16_t tile;
         bool accepted;
     };
-    const Case cases[] = {{0x10, false}, {0x30, false}, {0x49, false}, {0x50, true},  {0x70, false}, {0x80, false},
-                          {0x100, false}, {0x221, false}, {0x4D0, false}, {0x500, true}, {0x5D0, true},
-                          {0x700, false}};
+    const Case cases[] = {{0x10, false},  {0x30, false}, {0x49, false},  {0x50, true},
+                          {0x70, false},  {0x80, false}, {0x100, false}, {0x221, false},
+                          {0x4D0, false}, {0x500, true}, {0x5D0, true},  {0x700, false}};
     for (const Case& c : cases) {
         run->Tile(5, 5) = c.tile;
         EXPECT_EQ(TerrainSuits(*run, 5, 5, 0, 1), c.accepted) << std::hex << c.tile;

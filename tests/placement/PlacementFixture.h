@@ -60,7 +60,8 @@ protected:
         std::vector<TUnitRecord> out;
         const uint8_t* p = run->UnitList.data();
         for (int i = 0; i < UnitCount(*run); ++i, p += kUnitRecordBytes) {
-            out.push_back({(p[2] | p[3] << 8) + 1, (p[0] | p[1] << 8) + 1, p[4], p[5], p[6] | p[7] << 8});
+            out.push_back(
+                {(p[2] | p[3] << 8) + 1, (p[0] | p[1] << 8) + 1, p[4], p[5], p[6] | p[7] << 8});
         }
         return out;
     }

@@ -149,7 +149,8 @@ TEST_F(Resources, ReversePhysicsPutsGoldOnOpenWaterAndOilOnBuildableLand) {
         const auto patches = RecordsOfType(kTypeOilPatch);
         EXPECT_EQ(mines.size(), 8u);
         EXPECT_GE(patches.size(), 4u);
-        for (const auto& m : mines) EXPECT_TRUE(BlockHolds(*run, m.row, m.col, m.row + 2, m.col + 2, goldOn));
+        for (const auto& m : mines)
+            EXPECT_TRUE(BlockHolds(*run, m.row, m.col, m.row + 2, m.col + 2, goldOn));
         for (const auto& p : patches)
             EXPECT_TRUE(BlockHolds(*run, p.row - 1, p.col - 1, p.row + 3, p.col + 3, oilOn));
     }

@@ -67,10 +67,12 @@ TEST_P(StackedUnits, NoTwoUnitsShareACellButAWorkerOnItsStart) {
                     auto [it, fresh] = taken.emplace(std::make_pair(x, y), &u);
                     if (fresh) continue;
                     const TMapUnit& other = *it->second;
-                    const bool workerOnStart = IsStartLocation(other.Type) && IsWorker(u.Type) && other.Owner == u.Owner;
-                    EXPECT_TRUE(workerOnStart) << "run " << run << ": " << GameUnitName(u.Type) << " of player "
-                                               << u.Owner + 1 << " on " << GameUnitName(other.Type) << " of player "
-                                               << other.Owner + 1 << " at x " << x << ", y " << y;
+                    const bool workerOnStart =
+                        IsStartLocation(other.Type) && IsWorker(u.Type) && other.Owner == u.Owner;
+                    EXPECT_TRUE(workerOnStart)
+                        << "run " << run << ": " << GameUnitName(u.Type) << " of player "
+                        << u.Owner + 1 << " on " << GameUnitName(other.Type) << " of player "
+                        << other.Owner + 1 << " at x " << x << ", y " << y;
                     if (workerOnStart) it->second = &u;
                 }
             }
@@ -79,12 +81,13 @@ TEST_P(StackedUnits, NoTwoUnitsShareACellButAWorkerOnItsStart) {
     EXPECT_GT(written, 0) << "no map had every player placed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, StackedUnits,
-    ::testing::Values(TStackCase{"Level3Humans", 3, 0, 60, 11}, TStackCase{"Level5HumansAndOrcs", 5, 1, 60, 2007},
-                      TStackCase{"Level10HumansAndOrcs", 10, 1, 60, 5}, TStackCase{"Level5Islands", 5, 1, 3, 29},
-                      TStackCase{"Level10IslandsHumans", 10, 0, 3, 77}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, StackedUnits,
+                         ::testing::Values(TStackCase{"Level3Humans", 3, 0, 60, 11},
+                                           TStackCase{"Level5HumansAndOrcs", 5, 1, 60, 2007},
+                                           TStackCase{"Level10HumansAndOrcs", 10, 1, 60, 5},
+                                           TStackCase{"Level5Islands", 5, 1, 3, 29},
+                                           TStackCase{"Level10IslandsHumans", 10, 0, 3, 77}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace terrivox

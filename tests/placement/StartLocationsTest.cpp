@@ -16,21 +16,20 @@ TEST_F(StartLocations, GenControllerIsRewrittenFromThePlayerCounts) {
         std::array<int, 8> expected;
     };
     const Case cases[] = {
-        {1, 4, {5, 4, 4, 4, 3, 3, 3, 3}},
-        {0, 2, {4, 4, 3, 3, 3, 3, 3, 3}},
-        {3, 3, {5, 5, 5, 3, 3, 3, 3, 3}},
-        {8, 8, {5, 5, 5, 5, 5, 5, 5, 5}},
-        {0, 0, {3, 3, 3, 3, 3, 3, 3, 3}},
-        {-2, 2, {4, 4, 3, 3, 3, 3, 3, 3}},
+        {1, 4, {5, 4, 4, 4, 3, 3, 3, 3}}, {0, 2, {4, 4, 3, 3, 3, 3, 3, 3}},
+        {3, 3, {5, 5, 5, 3, 3, 3, 3, 3}}, {8, 8, {5, 5, 5, 5, 5, 5, 5, 5}},
+        {0, 0, {3, 3, 3, 3, 3, 3, 3, 3}}, {-2, 2, {4, 4, 3, 3, 3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
         settings.HumanControlled = static_cast<int8_t>(c.humans);
         settings.NumberOfPlayers = static_cast<int8_t>(c.players);
         // Whatever the controllers were, only the counts decide who is present.
-        for (int k = 1; k <= 8; ++k) run->Players.GenController[k] = k % 2 ? ControllerNone : ControllerHuman;
+        for (int k = 1; k <= 8; ++k)
+            run->Players.GenController[k] = k % 2 ? ControllerNone : ControllerHuman;
         OverwriteGenController(*run);
         for (int k = 1; k <= 8; ++k)
-            EXPECT_EQ(run->Players.GenController[k], c.expected[k - 1]) << c.humans << "/" << c.players << " player " << k;
+            EXPECT_EQ(run->Players.GenController[k], c.expected[k - 1])
+                << c.humans << "/" << c.players << " player " << k;
     }
 }
 
@@ -219,8 +218,8 @@ TEST_F(StartLocations, AsManyMinesAsPlayersTakesTheMineMethodAndEachPlayerClaims
 }
 
 TEST_F(StartLocations, APlayerLeftWithoutAnUnclaimedMineIsUnplaced) {
-    FillRect(3, 3, 9, 12, 0x500);             // buildable for a start, never for a mine
-    FillRect(5, 5, 7, 10, kBuildableLand);    // room for two mines at most
+    FillRect(3, 3, 9, 12, 0x500);           // buildable for a start, never for a mine
+    FillRect(5, 5, 7, 10, kBuildableLand);  // room for two mines at most
     SetPlayers(3, 10);
     settings.ResGoldMine = 3;
     PlaceUnits(*run);

@@ -18,7 +18,8 @@ protected:
         for (int l = 1; l <= level; ++l)
             for (const TStartupUnit& e : table)
                 if (e.level == l)
-                    for (int n = 0; n < e.count; ++n) types.push_back(orc ? e.orcType : e.humanType);
+                    for (int n = 0; n < e.count; ++n)
+                        types.push_back(orc ? e.orcType : e.humanType);
         return types;
     }
 
@@ -77,7 +78,8 @@ TEST_F(StartupUnits, UnitsArePlacedLevelFirstAcrossPlayers) {
     PlaceStartupUnits(*run);
     std::vector<std::pair<int, int>> order;
     for (const auto& u : Records()) order.emplace_back(u.owner, u.type);
-    const std::vector<std::pair<int, int>> expected = {{0, 74}, {1, 74}, {0, 2}, {0, 58}, {0, 2}, {0, 58}};
+    const std::vector<std::pair<int, int>> expected = {{0, 74}, {1, 74}, {0, 2},
+                                                       {0, 58}, {0, 2},  {0, 58}};
     EXPECT_EQ(order, expected);
 }
 
@@ -124,7 +126,8 @@ TEST_F(Compensation, AddsTenTimesTheUnplacedUnitsCostsOnlyWhenTheSwitchIsOn) {
         {false, 0, 64000, 70000, 80000, 64000, 70000, 80000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "switch " << c.on << " race " << c.race << " gold " << c.gold);
+        SCOPED_TRACE(::testing::Message()
+                     << "switch " << c.on << " race " << c.race << " gold " << c.gold);
         settings.UnitListLength = 0;
         run->Players.GenRace[1] = static_cast<uint8_t>(c.race);
         run->Options.Compensate = c.on;

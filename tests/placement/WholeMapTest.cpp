@@ -67,8 +67,10 @@ TEST_P(WholeMap, EveryPresentPlayerHasItsStartAndWorkerAndTheUnitSectionMatchesI
             int starts = 0, workers = 0;
             for (const TMapUnit& u : map.Units) {
                 if (u.Owner != k - 1) continue;
-                if (u.Type == 94 || u.Type == 95) ++starts;
-                else if (u.Type == 2 || u.Type == 3) ++workers;
+                if (u.Type == 94 || u.Type == 95)
+                    ++starts;
+                else if (u.Type == 2 || u.Type == 3)
+                    ++workers;
             }
             EXPECT_EQ(starts, 1) << "player " << k << ", run " << run;
             EXPECT_GE(workers, 1) << "player " << k << ", run " << run;

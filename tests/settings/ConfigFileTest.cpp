@@ -20,7 +20,9 @@ using testkit::ReadBytes;
 using testkit::ScratchFolder;
 using testkit::WriteBytes;
 
-std::string ImageOf(const TMapSettings& s) { return std::string(reinterpret_cast<const char*>(&s), sizeof s); }
+std::string ImageOf(const TMapSettings& s) {
+    return std::string(reinterpret_cast<const char*>(&s), sizeof s);
+}
 
 // A record with every byte set, reserved ones and working areas included.
 TMapSettings Patterned() {
@@ -117,7 +119,9 @@ TEST(ConfigFile, AShortFileFailsAndLeavesTheSettingsAlone) {
         WriteBytes(folder / "short.vxp", ImageOf(Patterned()).substr(0, size));
         TMapSettings s = testkit::FirstRunRecord();
         const TMapSettings before = s;
-        EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "short.vxp"); }), "Read beyond end of file") << size;
+        EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "short.vxp"); }),
+                  "Read beyond end of file")
+            << size;
         EXPECT_EQ(ImageOf(s), ImageOf(before)) << size;
     }
 }
@@ -127,13 +131,19 @@ TEST(ConfigFile, MissingOrMisnamedFilesGiveTheirTexts) {
     WriteBytes(folder / "plain", "x");
     TMapSettings s = ZeroSettings();
     EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "absent.vxp"); }), "File not found");
-    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "plain/inside.vxp"); }), "Invalid filename");
-    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder.Path().string()); }), "File access denied");
-    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "plain/inside.vxp"); }), "Invalid filename");
+    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "plain/inside.vxp"); }),
+              "Invalid filename");
+    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder.Path().string()); }),
+              "File access denied");
+    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "plain/inside.vxp"); }),
+              "Invalid filename");
     // A missing folder is a bad path, not a missing file.
-    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "absent/inside.vxp"); }), "Invalid filename");
-    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "absent/inside.vxp"); }), "Invalid filename");
-    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder.Path().string()); }), "File access denied");
+    EXPECT_EQ(FileErrorOf([&] { ReadConfigFile(s, folder / "absent/inside.vxp"); }),
+              "Invalid filename");
+    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder / "absent/inside.vxp"); }),
+              "Invalid filename");
+    EXPECT_EQ(FileErrorOf([&] { WriteConfigFile(s, folder.Path().string()); }),
+              "File access denied");
 }
 
 TEST(ConfigFile, AReadOnlyFileLoads) {
@@ -181,7 +191,8 @@ TEST(ConfigFile, AnUnwritableTargetFailsAndTheOldFileSurvives) {
     EXPECT_EQ(shutError, "File access denied");
     EXPECT_EQ(ReadBytes(locked), oldImage);
     EXPECT_EQ(ReadBytes(inShut), oldImage);
-    EXPECT_EQ(std::filesystem::directory_iterator(folder / "open")->path().filename(), "locked.vxp");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder / "open")->path().filename(),
+              "locked.vxp");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "open"), {}), 1);
 }
 
@@ -219,7 +230,8 @@ TEST(ConfigFile, AFullDiskFailsTheSaveAndTheOldFileSurvives) {
     }
     EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(ReadBytes(path), oldImage);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Default.vxp"}) << "no temporary file is left";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Default.vxp"})
+        << "no temporary file is left";
 }
 
 TEST(StartupLoad, WithoutADefaultFileTheFirstRunDefaultsApply) {

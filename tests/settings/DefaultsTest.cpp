@@ -28,7 +28,9 @@ TMapSettings Scrambled() {
     return s;
 }
 
-const unsigned char* Image(const TMapSettings& s) { return reinterpret_cast<const unsigned char*>(&s); }
+const unsigned char* Image(const TMapSettings& s) {
+    return reinterpret_cast<const unsigned char*>(&s);
+}
 
 // The byte offsets the named fields occupy.
 std::set<std::size_t> BytesOf(const std::vector<std::string>& names) {
@@ -45,16 +47,19 @@ std::set<std::size_t> BytesOf(const std::vector<std::string>& names) {
 // The arrays of the eleven unit statistics and of their Random markers.
 std::vector<std::string> UnitStatisticFields(const char* prefix) {
     std::vector<std::string> names;
-    for (const TUnitStatistic& stat : kUnitStatistics) names.push_back(prefix + std::string(stat.Field));
+    for (const TUnitStatistic& stat : kUnitStatistics)
+        names.push_back(prefix + std::string(stat.Field));
     return names;
 }
 const std::vector<std::string> kUnitStatisticFields = UnitStatisticFields("");
 const std::vector<std::string> kUnitMarkers = UnitStatisticFields("Random");
-const std::vector<std::string> kUpgradeFields = {
-    "UpgradeStepCost",       "UpgradeGoldCost",       "UpgradeLumberCost",       "UpgradeOilCost",
-    "RandomUpgradeStepCost", "RandomUpgradeGoldCost", "RandomUpgradeLumberCost", "RandomUpgradeOilCost"};
-const std::vector<std::string> kStartResourceFields = {"StartGold",       "StartLumber",       "StartOil",
-                                                       "RandomStartGold", "RandomStartLumber", "RandomStartOil"};
+const std::vector<std::string> kUpgradeFields = {"UpgradeStepCost",         "UpgradeGoldCost",
+                                                 "UpgradeLumberCost",       "UpgradeOilCost",
+                                                 "RandomUpgradeStepCost",   "RandomUpgradeGoldCost",
+                                                 "RandomUpgradeLumberCost", "RandomUpgradeOilCost"};
+const std::vector<std::string> kStartResourceFields = {"StartGold",         "StartLumber",
+                                                       "StartOil",          "RandomStartGold",
+                                                       "RandomStartLumber", "RandomStartOil"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> lists) {
     std::vector<std::string> all;
@@ -87,9 +92,11 @@ TEST(FirstRunDefaults, HoldTheFirstStartValues) {
 
 TEST(FirstRunDefaults, LeaveEveryOtherByteZero) {
     TMapSettings s = FirstRun();
-    std::set<std::size_t> written = BytesOf(Join({{"MapDesc", "UnitRace", "Controller", "MapSize", "ShowWarnings",
-                                                   "Compensate"},
-                                                  kUnitStatisticFields, kUpgradeFields, kStartResourceFields}));
+    std::set<std::size_t> written = BytesOf(
+        Join({{"MapDesc", "UnitRace", "Controller", "MapSize", "ShowWarnings", "Compensate"},
+              kUnitStatisticFields,
+              kUpgradeFields,
+              kStartResourceFields}));
     written.insert(140);
     for (std::size_t i = 0; i < kSettingsImageSize; ++i)
         if (!written.count(i)) {
@@ -172,12 +179,14 @@ TEST_P(TableReset, RestoresItsFirstRunFieldsAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllResets, TableReset,
-    ::testing::Values(ResetCase{"Units", ResetUnitDefaults, Join({kUnitStatisticFields, kUnitMarkers})},
-                      ResetCase{"Upgrades", ResetUpgradeDefaults, kUpgradeFields},
-                      ResetCase{"StartResources", ResetStartResourceDefaults, kStartResourceFields}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllResets, TableReset,
+                         ::testing::Values(ResetCase{"Units", ResetUnitDefaults,
+                                                     Join({kUnitStatisticFields, kUnitMarkers})},
+                                           ResetCase{"Upgrades", ResetUpgradeDefaults,
+                                                     kUpgradeFields},
+                                           ResetCase{"StartResources", ResetStartResourceDefaults,
+                                                     kStartResourceFields}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace terrivox

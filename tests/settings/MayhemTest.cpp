@@ -35,14 +35,15 @@ TEST(MayhemPreset, MarksNearlyEverythingRandomWithRawAtFullExtremity) {
         EXPECT_EQ(s.DiffRandom[k], 1);
         EXPECT_EQ(s.RandomStartGold[k] & s.RandomStartLumber[k] & s.RandomStartOil[k], 1);
     }
-    for (const char* flag : {"RandomLandWater", "RandomBuildableLand", "RandomRivers", "RandomLakes", "RandomForest",
-                             "RandomMountains", "ResRanGoldMine", "ResRanOilPat", "RandomResGoldAmt",
-                             "RandomResOilAmt"})
+    for (const char* flag : {"RandomLandWater", "RandomBuildableLand", "RandomRivers",
+                             "RandomLakes", "RandomForest", "RandomMountains", "ResRanGoldMine",
+                             "ResRanOilPat", "RandomResGoldAmt", "RandomResOilAmt"})
         EXPECT_EQ(GetFieldText(s, ParseFieldRef(flag)), "1") << flag;
     for (const TSettingsField& f : SettingsFields()) {
         std::string name = f.Name;
         if (name.rfind("RandomUnit", 0) != 0 && name.rfind("RandomUpgrade", 0) != 0) continue;
-        for (std::size_t k = 1; k <= f.Count; ++k) ASSERT_EQ(GetFieldText(s, {&f, k}), "1") << name << k;
+        for (std::size_t k = 1; k <= f.Count; ++k)
+            ASSERT_EQ(GetFieldText(s, {&f, k}), "1") << name << k;
     }
 }
 
@@ -52,11 +53,26 @@ TEST(MayhemPreset, LeavesEverythingElseAsItWas) {
     std::memset(&before, 0x5A, sizeof before);
     TMapSettings s = before;
     ApplyMayhemPreset(s);
-    std::set<std::string> preset = {"MapSize", "Climate", "RandomLandWater", "Race", "AI", "ResRanGoldMine",
-                                    "ResRanOilPat", "RandomResGoldAmt", "RandomResOilAmt", "RandomStartGold",
-                                    "RandomStartLumber", "RandomStartOil", "DiffRandom", "RandomBuildableLand",
-                                    "RandomRivers", "RandomLakes", "RandomForest", "RandomMountains",
-                                    "RandomMethod", "RandomExtremity"};
+    std::set<std::string> preset = {"MapSize",
+                                    "Climate",
+                                    "RandomLandWater",
+                                    "Race",
+                                    "AI",
+                                    "ResRanGoldMine",
+                                    "ResRanOilPat",
+                                    "RandomResGoldAmt",
+                                    "RandomResOilAmt",
+                                    "RandomStartGold",
+                                    "RandomStartLumber",
+                                    "RandomStartOil",
+                                    "DiffRandom",
+                                    "RandomBuildableLand",
+                                    "RandomRivers",
+                                    "RandomLakes",
+                                    "RandomForest",
+                                    "RandomMountains",
+                                    "RandomMethod",
+                                    "RandomExtremity"};
     std::set<std::size_t> owned;
     for (const TSettingsField& f : SettingsFields()) {
         std::string name = f.Name;

@@ -16,12 +16,12 @@ TEST(RandInt, FollowsTheLinearCongruentialSequence) {
         uint32_t result;
     };
     const Step steps[] = {
-        {100, 0x6066303Du, 37},           // 100 * 1617309757 / 2^32 = 37.66
-        {0, 0xFCC66532u, 0},              // n = 0 gives 0 but advances
-        {1, 0xF59DC1FBu, 0},              // n = 1 likewise
-        {10, 0x0BF235E8u, 0},             // 10 * 200422888 / 2^32 = 0.47
-        {-1, 0x0EC6AD89u, 0x0EC6AD88u},   // -1 reads as 2^32 - 1: the result is seed - 1
-        {256, 0x6FA407AEu, 111},          // 256 * 0x6FA407AE / 2^32 = 0x6F
+        {100, 0x6066303Du, 37},          // 100 * 1617309757 / 2^32 = 37.66
+        {0, 0xFCC66532u, 0},             // n = 0 gives 0 but advances
+        {1, 0xF59DC1FBu, 0},             // n = 1 likewise
+        {10, 0x0BF235E8u, 0},            // 10 * 200422888 / 2^32 = 0.47
+        {-1, 0x0EC6AD89u, 0x0EC6AD88u},  // -1 reads as 2^32 - 1: the result is seed - 1
+        {256, 0x6FA407AEu, 111},         // 256 * 0x6FA407AE / 2^32 = 0x6F
     };
     TRandom random(12);
     uint64_t draws = 0;

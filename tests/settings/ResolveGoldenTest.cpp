@@ -68,7 +68,9 @@ TEST_P(ResolveGolden, ReachesTheRecordedStartOfTheFirstAttempt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceMaps, ResolveGolden, testing::ValuesIn(kGoldenStarts),
-                         [](const testing::TestParamInfo<GoldenStart>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GoldenStart>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The same pin without the reference files: the first-run record under Mayhem with eight
 // players (races random too, so eight draws more than the reference).

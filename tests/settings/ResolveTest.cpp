@@ -80,7 +80,8 @@ TEST(ResolveRandomSettings, RandomMapSizeAndClimateSpreadEvenlyAndNeverSwamp) {
     ASSERT_EQ(sizes.size(), 4u);
     for (int32_t size : {32, 64, 96, 128}) EXPECT_NEAR(sizes[size], runs / 4, runs / 20) << size;
     ASSERT_EQ(climates.size(), 3u);
-    for (int32_t climate : {0, 1, 2}) EXPECT_NEAR(climates[climate], runs / 3, runs / 20) << climate;
+    for (int32_t climate : {0, 1, 2})
+        EXPECT_NEAR(climates[climate], runs / 3, runs / 20) << climate;
 }
 
 TEST(ResolveRandomSettings, MapSizeFollowsItsDraw) {
@@ -143,13 +144,14 @@ TEST(ResolveRandomSettings, RandomStrategyIsOneOfTheFour) {
         }
     }
     EXPECT_EQ(seen.size(), 4u);
-    for (int code : {AILandAttack, AIPassive, AISeaAttack, AIAirAttack}) EXPECT_GT(seen[code], 100) << code;
+    for (int code : {AILandAttack, AIPassive, AISeaAttack, AIAirAttack})
+        EXPECT_GT(seen[code], 100) << code;
 }
 
 TEST(ResolveRandomSettings, AllPlayersLevelsApplyWithoutRandomMarkersAndNoneIsLeftAlone) {
     TMapSettings s = FirstRun();
-    s.Controller = {{ControllerHuman, ControllerComputer, ControllerNone, ControllerHuman, ControllerComputer,
-                     ControllerRescuePassive, ControllerNone, ControllerNone}};
+    s.Controller = {{ControllerHuman, ControllerComputer, ControllerNone, ControllerHuman,
+                     ControllerComputer, ControllerRescuePassive, ControllerNone, ControllerNone}};
     s.Diff = {{1, 2, 3, 4, 5, 6, 7, 8}};
     s.AllHumanPlayers = 1;
     s.AllHumanDiff = 9;
@@ -205,7 +207,8 @@ TMapSettings Mayhem(uint8_t method, int8_t extremity) {
     ApplyMayhemPreset(s);
     s.NumberOfPlayers = 8;
     s.Controller = {{ControllerHuman, ControllerComputer, ControllerComputer, ControllerComputer,
-                     ControllerComputer, ControllerComputer, ControllerComputer, ControllerComputer}};
+                     ControllerComputer, ControllerComputer, ControllerComputer,
+                     ControllerComputer}};
     s.ResOilPat = 12;
     s.RandomMethod = method;
     s.RandomExtremity = extremity;
@@ -218,18 +221,19 @@ TEST(ResolveRandomSettings, RawMethodKeepsEveryMarkedValueWithinItsBounds) {
         const Resolved r = Resolve(s, seed);
         const TMapSettings& v = r.settings;
         for (int u = 1; u <= kUnitTypes; ++u) {
-            for (int32_t stat : {int32_t(v.UnitVisibleRange[u]), v.UnitHitPoints[u], int32_t(v.UnitMagicPoints[u]),
-                                 int32_t(v.UnitBuildTime[u]), int32_t(v.UnitGoldCost[u]),
-                                 int32_t(v.UnitLumberCost[u]), int32_t(v.UnitOilCost[u]),
-                                 int32_t(v.UnitAttackRange[u]), int32_t(v.UnitArmor[u]),
-                                 int32_t(v.UnitBasicDamage[u]), int32_t(v.UnitPiercingDamage[u])}) {
+            for (int32_t stat :
+                 {int32_t(v.UnitVisibleRange[u]), v.UnitHitPoints[u], int32_t(v.UnitMagicPoints[u]),
+                  int32_t(v.UnitBuildTime[u]), int32_t(v.UnitGoldCost[u]),
+                  int32_t(v.UnitLumberCost[u]), int32_t(v.UnitOilCost[u]),
+                  int32_t(v.UnitAttackRange[u]), int32_t(v.UnitArmor[u]),
+                  int32_t(v.UnitBasicDamage[u]), int32_t(v.UnitPiercingDamage[u])}) {
                 ASSERT_GE(stat, 0) << u;
                 ASSERT_LE(stat, 9) << u;
             }
         }
         for (int g = 1; g <= kUpgrades; ++g) {
-            for (int32_t cost : {int32_t(v.UpgradeStepCost[g]), v.UpgradeGoldCost[g], v.UpgradeLumberCost[g],
-                                 v.UpgradeOilCost[g]}) {
+            for (int32_t cost : {int32_t(v.UpgradeStepCost[g]), v.UpgradeGoldCost[g],
+                                 v.UpgradeLumberCost[g], v.UpgradeOilCost[g]}) {
                 ASSERT_GE(cost, 0) << g;
                 ASSERT_LE(cost, 255) << g;
             }
@@ -242,7 +246,8 @@ TEST(ResolveRandomSettings, RawMethodKeepsEveryMarkedValueWithinItsBounds) {
             ASSERT_GE(v.Diff[k], 1);
             ASSERT_LE(v.Diff[k], 10);
         }
-        for (int8_t amount : {v.LandWater, v.Lakes, v.Mountains, v.BuildableLand, v.Forest, v.Rivers}) {
+        for (int8_t amount :
+             {v.LandWater, v.Lakes, v.Mountains, v.BuildableLand, v.Forest, v.Rivers}) {
             ASSERT_GE(amount, 0);
             ASSERT_LE(amount, 100);
         }
@@ -369,16 +374,16 @@ TEST(ResolveRandomSettings, DrawsInTheOrderOfItsSteps) {
     s.RandomUnitVisibleRange[40] = 1;
 
     const std::vector<int32_t> counts = {
-        4, 3,               // map size, climate
-        101, 101, 101,      // land water, lakes, mountains,
-        101, 101, 101,      // buildable land, forest, rivers
-        2, 2, 4,            // race 8, rescue controller 2, strategy 5
-        21, 7,              // gold mines (0..20), oil patches (0..6)
-        256, 256,           // gold and oil amounts
+        4,     3,           // map size, climate
+        101,   101,   101,  // land water, lakes, mountains,
+        101,   101,   101,  // buildable land, forest, rivers
+        2,     2,     4,    // race 8, rescue controller 2, strategy 5
+        21,    7,           // gold mines (0..20), oil patches (0..6)
+        256,   256,         // gold and oil amounts
         10,                 // level of player 1
-        256, 256,           // step cost 52 before oil cost 3
+        256,   256,         // step cost 52 before oil cost 3
         65536, 65536,       // start gold 8 before start oil 1
-        10, 10, 10,         // visible range 40, piercing damage 79, armor 1
+        10,    10,    10,   // visible range 40, piercing damage 79, armor 1
     };
     // Replays the counts through a second generator; any step out of place changes a value.
     TRandom replay(42);
@@ -433,7 +438,8 @@ TEST(ResolveRandomSettings, VariesEachStepAroundItsOwnCenterAndBound) {
          [](const TMapSettings& s) { return int32_t(s.Lakes); }, 31},
         {"Mountains around 20", [](TMapSettings& s) { s.RandomMountains = 1, s.Mountains = 95; },
          [](const TMapSettings& s) { return int32_t(s.Mountains); }, 21},
-        {"BuildableLand around 80", [](TMapSettings& s) { s.RandomBuildableLand = 1, s.BuildableLand = 95; },
+        {"BuildableLand around 80",
+         [](TMapSettings& s) { s.RandomBuildableLand = 1, s.BuildableLand = 95; },
          [](const TMapSettings& s) { return int32_t(s.BuildableLand); }, 21},
         {"Forest around 40", [](TMapSettings& s) { s.RandomForest = 1, s.Forest = 95; },
          [](const TMapSettings& s) { return int32_t(s.Forest); }, 41},
@@ -445,7 +451,8 @@ TEST(ResolveRandomSettings, VariesEachStepAroundItsOwnCenterAndBound) {
         {"oil patches up to the count set",
          [](TMapSettings& s) { s.ResRanOilPat = 1, s.ResOilPat = 6, s.NumberOfPlayers = 5; },
          [](const TMapSettings& s) { return int32_t(s.ResOilPat); }, 2},
-        {"gold amount 0..255 around 100", [](TMapSettings& s) { s.RandomResGoldAmt = 1, s.ResGoldAmt = 250; },
+        {"gold amount 0..255 around 100",
+         [](TMapSettings& s) { s.RandomResGoldAmt = 1, s.ResGoldAmt = 250; },
          [](const TMapSettings& s) { return s.ResGoldAmt; }, 101, true},
         {"upgrade cost 0..255 around its current value",
          [](TMapSettings& s) { s.RandomUpgradeGoldCost[5] = 1, s.UpgradeGoldCost[5] = 200; },

@@ -18,13 +18,14 @@ TEST(Spread, MatchesExtendedArithmeticCaseByCase) {
         int32_t distance, percent, expected;
     };
     const Case cases[] = {
-        {20, 10, 1},   {20, 5, 0},     {20, 50, 10},      {20, 100, 20},        {80, 50, 40},
-        {80, 24, 19},  {1000, 100, 1000}, {1000, 10, 99}, {20, 0, 0},           {0, 100, 0},
-        {100, 100, 100}, {255, 50, 127}, {65535, 50, 32767}, {65535, 100, 65535}, {9, 50, 4},
-        {200, 50, 100}, {30, 10, 2},   {40, 50, 20},      {70, 30, 20},         {100, 7, 7},
+        {20, 10, 1},     {20, 5, 0},        {20, 50, 10},       {20, 100, 20},       {80, 50, 40},
+        {80, 24, 19},    {1000, 100, 1000}, {1000, 10, 99},     {20, 0, 0},          {0, 100, 0},
+        {100, 100, 100}, {255, 50, 127},    {65535, 50, 32767}, {65535, 100, 65535}, {9, 50, 4},
+        {200, 50, 100},  {30, 10, 2},       {40, 50, 20},       {70, 30, 20},        {100, 7, 7},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Spread(c.distance, c.percent), c.expected) << c.distance << " x " << c.percent << "%";
+        EXPECT_EQ(Spread(c.distance, c.percent), c.expected)
+            << c.distance << " x " << c.percent << "%";
     }
 }
 
@@ -71,13 +72,14 @@ TEST(VaryRanged, DrawsFromZeroToTheExtremitysShareOfTheNearerBound) {
         int32_t last;
     };
     const Case cases[] = {
-        {100, 20, 100, 20}, {100, 80, 100, 20}, {100, 20, 10, 1}, {100, 20, 5, 0},
+        {100, 20, 100, 20}, {100, 80, 100, 20},       {100, 20, 10, 1},      {100, 20, 5, 0},
         {100, 20, 0, 0},    {65535, 1000, 100, 1000}, {65535, 1000, 10, 99},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "center " << c.center << " extremity " << int(c.extremity));
-        ExpectEveryValueFrom(Outcomes(Method(RangedMethod, c.extremity), 0, c.high, c.center, 20000), 0,
-                             c.last);
+        SCOPED_TRACE(testing::Message()
+                     << "center " << c.center << " extremity " << int(c.extremity));
+        ExpectEveryValueFrom(
+            Outcomes(Method(RangedMethod, c.extremity), 0, c.high, c.center, 20000), 0, c.last);
     }
 }
 
@@ -117,7 +119,8 @@ TEST(VaryWeighted, UpperSideBelowTheCenterCollapsesToTheCenter) {
 TEST(VaryRaw, EveryValueInRangeWhateverCenterAndExtremity) {
     for (int32_t center : {0, 20, 100}) {
         for (int8_t extremity : {int8_t(0), int8_t(50), int8_t(100)}) {
-            ExpectEveryValueFrom(Outcomes(Method(RawMethod, extremity), 0, 100, center, 20000), 0, 100);
+            ExpectEveryValueFrom(Outcomes(Method(RawMethod, extremity), 0, 100, center, 20000), 0,
+                                 100);
         }
     }
 }
@@ -158,8 +161,11 @@ TEST(Vary, OutOfRangeMethodAndExtremityWorkAsTheNearestValidOnes) {
         int8_t asExtremity;
     };
     const Case cases[] = {
-        {4, 50, RandomOfThree, 50}, {255, 30, RandomOfThree, 30}, {RangedMethod, 127, RangedMethod, 100},
-        {WeightedMethod, -100, WeightedMethod, 0}, {RangedMethod, -1, RangedMethod, 0},
+        {4, 50, RandomOfThree, 50},
+        {255, 30, RandomOfThree, 30},
+        {RangedMethod, 127, RangedMethod, 100},
+        {WeightedMethod, -100, WeightedMethod, 0},
+        {RangedMethod, -1, RangedMethod, 0},
     };
     for (const Case& c : cases) {
         TRandom a(23), b(23);
@@ -187,7 +193,8 @@ TEST(Vary, CenterOutsideTheBoundsActsAsTheNearestBound) {
 
 TEST(Vary, ResultStaysWithinBoundsForAnyCenterExtremityAndMethod) {
     const int32_t highs[] = {0, 9, 20, 100, 255, 65535};
-    const int32_t centers[] = {-128, -1, 0, 1, 5, 9, 10, 20, 100, 255, 256, 1200, 4000, 65535, 70000};
+    const int32_t centers[] = {-128, -1,  0,   1,    5,    9,     10,   20,
+                               100,  255, 256, 1200, 4000, 65535, 70000};
     const int extremities[] = {-128, -1, 0, 1, 10, 49, 50, 99, 100, 101, 127};
     TRandom random(2024);
     for (int method = 0; method <= 5; ++method) {
@@ -198,8 +205,10 @@ TEST(Vary, ResultStaysWithinBoundsForAnyCenterExtremityAndMethod) {
                     for (int i = 0; i < 20; ++i) {
                         const uint64_t before = random.Draws();
                         const int32_t v = Vary(s, random, 0, high, center);
-                        ASSERT_GE(v, 0) << method << " " << extremity << " " << high << " " << center;
-                        ASSERT_LE(v, high) << method << " " << extremity << " " << high << " " << center;
+                        ASSERT_GE(v, 0)
+                            << method << " " << extremity << " " << high << " " << center;
+                        ASSERT_LE(v, high)
+                            << method << " " << extremity << " " << high << " " << center;
                         const uint64_t made = random.Draws() - before;
                         ASSERT_GE(made, 1u);
                         ASSERT_LE(made, 3u);
