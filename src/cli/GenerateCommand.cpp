@@ -250,7 +250,10 @@ int RunGenerate(const TGenerateArgs& args) {
         const TRoadResult& result = made.Road;
         if (!result.Written()) {
             std::cerr << "terrivox generate: no map written to " << path << ": ";
-            if (made.Candidates > 0) std::cerr << "no candidate of " << made.Candidates << " had ";
+            // With candidates, the figures are the last candidate's.
+            if (made.Candidates > 0)
+                std::cerr << "no candidate of " << made.Candidates
+                          << " placed every player; the last had ";
             std::cerr << result.PlayersPlaced << " of " << result.PlayersPresent
                       << " players placed"
                       << (result.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
