@@ -8,6 +8,7 @@
 #include "pipeline/GenerateMapRoad.h"
 #include "preview/Minimap.h"
 #include "report/Balance.h"
+#include "search/FairestOf.h"
 
 namespace terrivox::ui {
 
@@ -40,6 +41,88 @@ void TDesktopRunDriver::ShowInformation(const std::string& text) {
     platform_.ShowInformation(owner_, QString::fromStdString(text));
 }
 
+namespace {
+
+// Between the road and the window during a search: the bar shows the candidates done plus the
+// running one's share and never falls back (a road goes back to 0 as it ends, and a retried
+// terrain starts over); the caption stays on the candidate count.
+class TCandidateProgress final : public TRunObserver {
+public:
+    TCandidateProgress(TRunObserver& window, int candidates)
+        : window_(window), candidates_(candidates) {}
+    void Starting(int number) {
+        number_ = number;
+        window_.SetCaption("Candidate " + std::to_string(number) + " of " +
+                           std::to_string(candidates_));
+        SetProgress(0);
+    }
+    void Done() { Show(number_ * 100 / candidates_); }
+    void SetProgress(int value) override {
+        Show(((number_ - 1) * 100 + std::clamp(value, 0, 100)) / candidates_);
+    }
+    void SetCaption(const std::string&) override {}
+
+private:
+    void Show(int value) {
+        if (value <= shown_) return;
+        shown_ = value;
+        window_.SetProgress(value);
+    }
+
+    TRunObserver& window_;
+    int candidates_;
+    int number_ = 1;
+    int shown_ = -1;
+};
+
+std::string Figures(const TCandidate& c) {
+    return ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+}
+
+TDesktopRun RunFairest(TDesktopRun run, const TMapSettings& settings, TRandom& random,
+                       const TRunOptions& options, TDesktopRunDriver& driver, int candidates) {
+    run.Candidates = candidates;
+    run.FirstSeed = random.Seed();
+    TCandidateProgress progress(driver, candidates);
+    TFairestOptions search;
+    search.CandidateStarting = [&](int number, int) { progress.Starting(number); };
+    search.CandidateDone = [&](const TCandidate&, int) { progress.Done(); };
+    TFairestResult result =
+        FairestOfRoad(settings, random, options, progress, driver, candidates, search);
+    run.Answers = driver.Answers();
+    const TCandidate& last = result.Candidates.back();
+    if (!result.Written()) {
+        run.Seed = last.Road.Seed;
+        run.MapSize = last.Road.MapSize;
+        run.PlayersPresent = last.Road.PlayersPresent;
+        run.PlayersPlaced = last.Road.PlayersPlaced;
+        run.Attempts = last.Road.Attempts;
+        return run;
+    }
+    const TCandidate& chosen = result.ChosenCandidate();
+    run.Seed = chosen.Road.Seed;
+    run.MapSize = chosen.Road.MapSize;
+    run.PlayersPresent = chosen.Road.PlayersPresent;
+    run.PlayersPlaced = chosen.Road.PlayersPlaced;
+    run.Attempts = chosen.Road.Attempts;
+    run.Chosen = chosen.Number;
+    run.ChosenFigures = Figures(chosen);
+    if (result.RunnerUp >= 0) {
+        const TCandidate& second = result.Candidates.at(std::size_t(result.RunnerUp));
+        run.RunnerUp = second.Number;
+        run.RunnerUpSeed = second.Road.Seed;
+        run.RunnerUpFigures = Figures(second);
+    }
+    SaveMapFile(result.Bytes, run.Path);
+    run.Written = true;
+    run.Picture = RenderMinimap(result.Map, PreviewScale(run.MapSize));
+    run.Balance = BalanceText(chosen.Report);
+    driver.ShowInformation("Done Creating MapFile");
+    return run;
+}
+
+}  // namespace
+
 int PreviewScale(int mapWidth) {
     if (mapWidth <= 0) return kDefaultMinimapScale;
     return std::clamp(512 / mapWidth, 1, kMaxMinimapScale);
@@ -47,13 +130,14 @@ int PreviewScale(int mapWidth) {
 
 TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
                            const TRunOptions& options, TDesktopRunDriver& driver,
-                           const std::string& path) {
+                           const std::string& path, int candidates) {
     TDesktopRun run;
     run.Path = path;
     run.Seed = random.Seed();
     run.Settings = settings;
     run.ShowWarnings = options.ShowWarnings;
     run.Compensate = options.Compensate;
+    if (candidates > 1) return RunFairest(run, settings, random, options, driver, candidates);
 
     TRoadResult result = GenerateMapRoad(settings, random, options, driver, driver);
     run.MapSize = result.MapSize;

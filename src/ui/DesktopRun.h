@@ -47,8 +47,18 @@ struct TDesktopRun {
     bool Written = false;
     std::string Path;
     // The random generator's state right before resolution: with the same settings it makes
-    // the same map again.
+    // the same map again. For the fairest of N, the chosen candidate's.
     uint32_t Seed = 0;
+    // The fairest of N: N (0 for a plain run), the state the search started from (with N it
+    // makes the same search again), and the chosen and runner-up candidates' numbers (runner-up
+    // 0 when there is none), seeds and score parts.
+    int Candidates = 0;
+    uint32_t FirstSeed = 0;
+    int Chosen = 0;
+    std::string ChosenFigures;
+    int RunnerUp = 0;
+    uint32_t RunnerUpSeed = 0;
+    std::string RunnerUpFigures;
     // The settings as they were before resolution (the record the user sees).
     TMapSettings Settings{};
     bool ShowWarnings = true;
@@ -65,10 +75,12 @@ struct TDesktopRun {
 
 // Runs the road on the record, which it never changes (the run resolves a copy), saves the map
 // to `path` and says "Done Creating MapFile". The record's MapFileName is the caller's to set.
-// Throws TUserError: TRecordError for a refused record, FileError when the map cannot be saved.
+// With `candidates` above 1 it runs the fairest-of search instead, the bar following the
+// candidates, and saves the fairest. Throws TUserError: TRecordError for a refused record,
+// FileError when the map cannot be saved.
 TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
                            const TRunOptions& options, TDesktopRunDriver& driver,
-                           const std::string& path);
+                           const std::string& path, int candidates = 1);
 
 // The scale at which a map of width w is shown: about 512 pixels across.
 int PreviewScale(int mapWidth);

@@ -44,9 +44,13 @@ bool AnswersExpressible(const std::vector<TUnplacedAnswer>& answers) {
 }  // namespace
 
 QString GenerateCommandLine(const TDesktopRun& run, const QString& configPath) {
-    QStringList words = {"terrivox", "generate", "--config", ShellQuoted(configPath), "--seed",
-                         QString::number(run.Seed), "--output",
-                         ShellQuoted(QFile::decodeName(run.Path.c_str()))};
+    // A search is remade from the state it started from; the chosen seed alone remakes the map.
+    const bool search = run.Candidates > 1;
+    QStringList words = {"terrivox", "generate",
+                         "--config", ShellQuoted(configPath),
+                         "--seed",   QString::number(search ? run.FirstSeed : run.Seed)};
+    if (search) words << "--fairest-of" << QString::number(run.Candidates);
+    words << "--output" << ShellQuoted(QFile::decodeName(run.Path.c_str()));
     // The command line takes the switches from the configuration unless told otherwise.
     if (run.ShowWarnings != (run.Settings.ShowWarnings != 0))
         words << (run.ShowWarnings ? "--warnings" : "--no-warnings");
@@ -143,7 +147,21 @@ void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
     imgMap->setFixedSize(p.Width + 4, p.Height + 4);
     lblPath->setText("Map file: " + QFile::decodeName(run.Path.c_str()));
     lblSeed->setText(QString("Seed: %1").arg(run.Seed));
-    memBalance->setPlainText(QString::fromStdString(run.Balance));
+    QString balance = QString::fromStdString(run.Balance);
+    if (run.Candidates > 1) {
+        QString search = QString("The fairest of %1: candidate %2, seed %3: %4\n")
+                             .arg(run.Candidates)
+                             .arg(run.Chosen)
+                             .arg(run.Seed)
+                             .arg(QString::fromStdString(run.ChosenFigures));
+        if (run.RunnerUp > 0)
+            search += QString("Runner-up: candidate %1, seed %2: %3\n")
+                          .arg(run.RunnerUp)
+                          .arg(run.RunnerUpSeed)
+                          .arg(QString::fromStdString(run.RunnerUpFigures));
+        balance = search + "\n" + balance;
+    }
+    memBalance->setPlainText(balance);
     UpdateCommandLine();
     show();
     raise();
@@ -158,6 +176,8 @@ void TfrmMapPreview::UpdateCommandLine() {
                        ? "Save Settings... writes this map's settings (as they were before the "
                          "random values were drawn) to the configuration file the command names."
                        : "The command names the settings saved in " + configPath_ + ".";
+    if (run_.Candidates > 1)
+        hint += QString(" --seed %1 without --fairest-of remakes this map alone.").arg(run_.Seed);
     if (!AnswersExpressible(run_.Answers))
         hint += " The answers given to \"Unable to Place all Players\" during this run cannot "
                 "be given on the command line.";

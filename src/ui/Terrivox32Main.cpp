@@ -17,6 +17,7 @@
 #include "settings/Mayhem.h"
 #include "settings/UserError.h"
 #include "ui/DesktopRun.h"
+#include "ui/FairestText.h"
 #include "ui/MapPreview.h"
 #include "ui/SeedText.h"
 #include "ui/UiFont.h"
@@ -154,6 +155,7 @@ void TfrmVXMain::BuildMenu() {
     ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map Preview",
                                 &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
+    addAction(prefs, "FairestOf1", "Fairest of...", &TfrmVXMain::FairestOf1Click);
 
     QMenu* help = bar->addMenu("Help");
     help->setObjectName("Help1");
@@ -273,7 +275,7 @@ void TfrmVXMain::btGenerateMapClick() {
     options.Compensate = Compensate();
     std::optional<TDesktopRun> run;
     try {
-        run = RunGenerateMap(settings_, random_, options, driver, path);
+        run = RunGenerateMap(settings_, random_, options, driver, path, fairestOf_);
     } catch (const TUserError& e) {
         platform_.ShowError(this, QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
@@ -334,6 +336,20 @@ void TfrmVXMain::SetRandomSeed1Click() {
         return;
     }
     random_.SetSeed(*seed);
+}
+
+void TfrmVXMain::FairestOf1Click() {
+    std::optional<QString> text = platform_.AskText(
+        this, "Fairest of", "Candidates Generate Map makes, keeping the fairest (1 to 10000):",
+        QString::number(fairestOf_));
+    if (!text) return;
+    std::optional<int> count = ParseCandidateCount(text->toStdString());
+    if (!count) {
+        platform_.ShowError(this,
+                            QString::fromStdString(CandidateCountRefusal(text->toStdString())));
+        return;
+    }
+    fairestOf_ = *count;
 }
 
 void TfrmVXMain::Help1Click() { platform_.ShowHelp(this); }

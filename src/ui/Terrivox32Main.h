@@ -67,6 +67,8 @@ public:
     bool ShowWarnings() const;
     bool Compensate() const;
     bool ShowMapPreview() const;
+    // Preferences > "Fairest of...": how many candidates Generate Map makes (1: a plain run).
+    int FairestOf() const { return fairestOf_; }
     // The Map Preview window, once a map was made; nullptr before.
     TfrmMapPreview* MapPreview() const { return preview_; }
 
@@ -79,6 +81,7 @@ public:
     void Compensate1Click();
     void ShowMapPreview1Click();
     void SetRandomSeed1Click();
+    void FairestOf1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -103,6 +106,7 @@ private:
     std::string programFolder_;
     TPageHost host_;
     int currentPage_ = 0;
+    int fairestOf_ = 1;
     std::array<QPointer<TVXPage>, kPageKinds + 1> pages_{};
 
     QMdiArea* pageArea_ = nullptr;

@@ -1,9 +1,11 @@
 // Generate Map from the main window: the map is byte for byte what `terrivox generate` writes
 // for the same record and seed; a cancelled dialog, a bad number box, the unplaced-players
-// answers; the record afterwards; the Map Preview window and its command line; the seed menu.
+// answers; the record afterwards; the Map Preview window and its command line; the seed menu;
+// the fairest of N.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <algorithm>
 #include <filesystem>
 
 #include "ProbePage.h"
@@ -214,6 +216,80 @@ TEST_F(GenerateMapTest, SetRandomSeedStartsTheNextRunFromTheTypedSeed) {
     Generate("seeded.pud");
     EXPECT_EQ(main->MapPreview()->Run().Seed, 31337u);
     EXPECT_EQ(ReadBytes(Folder / "seeded.pud"), CliMap(Folder / "c.vxp", 31337));
+}
+
+TEST_F(GenerateMapTest, FairestOfWritesWhatTheCommandLineChoosesAndItsSeedRemakesIt) {
+    StartWith(FourPlayers());
+    EXPECT_EQ(main->FairestOf(), 1);
+    main->Random().SetSeed(4242);
+    platform.TextAnswers = {QString("5")};
+    Trigger("FairestOf1");
+    ASSERT_EQ(main->FairestOf(), 5);
+
+    // The bar follows the candidates: it never falls back while the search runs.
+    std::vector<int> bar;
+    QObject::connect(Find<QProgressBar>("ProgressBar"), &QProgressBar::valueChanged,
+                     [&bar](int v) { bar.push_back(v); });
+    Generate("fair.pud");
+    EXPECT_EQ(Errors(), "");
+    ASSERT_TRUE(Exists("fair.pud"));
+    ASSERT_GE(bar.size(), 3u);
+    EXPECT_EQ(bar.back(), 0);  // reset after the run
+    bar.pop_back();
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << ::testing::PrintToString(bar);
+    EXPECT_GE(bar.back(), 80);
+    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "Candidate 5 of 5");
+
+    const std::string desktop = ReadBytes(Folder / "fair.pud");
+    EXPECT_EQ(desktop, CliMap(Folder / "c.vxp", 4242, "--fairest-of 5"));
+
+    ui::TfrmMapPreview* preview = main->MapPreview();
+    ASSERT_NE(preview, nullptr);
+    const ui::TDesktopRun& run = preview->Run();
+    EXPECT_EQ(run.Candidates, 5);
+    EXPECT_EQ(run.FirstSeed, 4242u);
+    EXPECT_NE(run.RunnerUp, 0);
+    EXPECT_NE(run.RunnerUp, run.Chosen);
+    const QString figures = preview->findChild<QPlainTextEdit*>("memBalance")->toPlainText();
+    EXPECT_NE(figures.indexOf(QString("The fairest of 5: candidate %1").arg(run.Chosen)), -1);
+    EXPECT_NE(figures.indexOf(QString("Runner-up: candidate %1").arg(run.RunnerUp)), -1);
+    EXPECT_NE(figures.indexOf("placed"), -1) << figures.toStdString();
+    EXPECT_NE(preview->CommandLine().indexOf("--seed 4242 --fairest-of 5"), -1);
+    EXPECT_EQ(preview->findChild<QLabel*>("lblSeed")->text(), QString("Seed: %1").arg(run.Seed));
+
+    // The chosen seed with a plain --seed remakes the chosen map alone.
+    EXPECT_EQ(CliMap(Folder / "c.vxp", run.Seed), desktop);
+}
+
+TEST_F(GenerateMapTest, FairestOfTakesOneToTenThousandAndRefusesTheRestKeepingTheOldNumber) {
+    StartWith(FourPlayers());
+    struct TCase {
+        const char* typed;
+        int kept;  // 0: refused
+    };
+    for (TCase c : {TCase{"10000", 10000}, TCase{" 2 ", 2}, TCase{"1", 1}, TCase{"0", 0},
+                    TCase{"10001", 0}, TCase{"-3", 0}, TCase{"4x", 0}, TCase{"", 0}}) {
+        SCOPED_TRACE(c.typed);
+        platform.Clear();
+        platform.TextAnswers = {QString("7")};
+        Trigger("FairestOf1");
+        ASSERT_EQ(main->FairestOf(), 7);
+        platform.TextAnswers = {QString(c.typed)};
+        Trigger("FairestOf1");
+        if (c.kept) {
+            EXPECT_EQ(Errors(), "");
+            EXPECT_EQ(main->FairestOf(), c.kept);
+        } else {
+            EXPECT_EQ(Errors(), QString("'%1' is not a number of candidates: type a whole number "
+                                        "from 1 to 10000.")
+                                    .arg(c.typed));
+            EXPECT_EQ(main->FairestOf(), 7);
+        }
+    }
+    // A cancelled prompt keeps it too.
+    platform.TextAnswers = {std::nullopt};
+    Trigger("FairestOf1");
+    EXPECT_EQ(main->FairestOf(), 7);
 }
 
 }  // namespace
