@@ -57,10 +57,12 @@ QString GenerateCommandLine(const TDesktopRun& run, const QString& configPath) {
     if (run.Compensate != (run.Settings.Compensate != 0))
         words << (run.Compensate ? "--compensate" : "--no-compensate");
     if (!run.Answers.empty() && AllRetry(run.Answers)) {
-        words << "--on-unplaced" << "retry";
+        words << "--on-unplaced"
+              << "retry";
         if (run.Attempts > 50) words << "--max-attempts" << QString::number(run.Attempts);
     } else if (run.Answers.size() == 1 && run.Answers[0] == TUnplacedAnswer::Ignore) {
-        words << "--on-unplaced" << "ignore";
+        words << "--on-unplaced"
+              << "ignore";
     }
     return words.join(' ');
 }
@@ -70,8 +72,13 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     setObjectName("frmMapPreview");
     setWindowTitle("Map Preview");
     setFont(DesktopFont(13));
-    sdSaveSettings = {TFileDialog::TMode::Save, "Save Settings of This Map",
-                      "Terrivox Configuration Files|*.vxp", 1, "vxp", {}, {}};
+    sdSaveSettings = {TFileDialog::TMode::Save,
+                      "Save Settings of This Map",
+                      "Terrivox Configuration Files|*.vxp",
+                      1,
+                      "vxp",
+                      {},
+                      {}};
 
     imgMap = new QLabel(this);
     imgMap->setObjectName("imgMap");
@@ -179,8 +186,9 @@ void TfrmMapPreview::UpdateCommandLine() {
     if (run_.Candidates > 1)
         hint += QString(" --seed %1 without --fairest-of remakes this map alone.").arg(run_.Seed);
     if (!AnswersExpressible(run_.Answers))
-        hint += " The answers given to \"Unable to Place all Players\" during this run cannot "
-                "be given on the command line.";
+        hint +=
+            " The answers given to \"Unable to Place all Players\" during this run cannot "
+            "be given on the command line.";
     lblCommandHint->setText(hint);
 }
 

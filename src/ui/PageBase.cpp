@@ -41,8 +41,7 @@ private:
 // control loses its focus as it is destroyed, after the page's own part is gone.
 class TFocusOutFilter : public QObject {
 public:
-    TFocusOutFilter(QObject* page, std::shared_ptr<const bool> going,
-                    std::function<void()> handler)
+    TFocusOutFilter(QObject* page, std::shared_ptr<const bool> going, std::function<void()> handler)
         : QObject(page), going_(std::move(going)), handler_(std::move(handler)) {}
 
 protected:
@@ -130,8 +129,8 @@ void TVXPage::PlaceWidget(QWidget* control, const QString& name, int left, int t
     control->setGeometry(left, top, width, height);
 }
 
-QLabel* TVXPage::AddLabel(const QString& name, const QString& caption, int left, int top,
-                          int width, int height, QWidget* buddy) {
+QLabel* TVXPage::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
+                          int height, QWidget* buddy) {
     auto* label = Place(new QLabel(caption), name, left, top, width, height);
     if (buddy) label->setBuddy(buddy);
     return label;
@@ -158,8 +157,8 @@ TTrackBar* TVXPage::AddTrackBar(const QString& name, int minimum, int maximum, i
     return Place(new TTrackBar(minimum, maximum), name, left, top, width, height);
 }
 
-QComboBox* TVXPage::AddComboBox(const QString& name, const QStringList& items, int left,
-                                int top, int width, int height) {
+QComboBox* TVXPage::AddComboBox(const QString& name, const QStringList& items, int left, int top,
+                                int width, int height) {
     auto* list = Place(new QComboBox, name, left, top, width, height);
     list->addItems(items);
     return list;
@@ -196,8 +195,7 @@ void TVXPage::OnChange(TSpinEdit* spin, std::function<void()> handler) {
 
 void TVXPage::OnUserChange(QComboBox* list, std::function<void()> handler) {
     Watch(list);
-    connect(list, &QComboBox::activated, this,
-            [handler = std::move(handler)](int) { handler(); });
+    connect(list, &QComboBox::activated, this, [handler = std::move(handler)](int) { handler(); });
 }
 
 void TVXPage::OnUserChange(QLineEdit* edit, std::function<void()> handler) {
@@ -208,8 +206,7 @@ void TVXPage::OnUserChange(QLineEdit* edit, std::function<void()> handler) {
 
 void TVXPage::OnUserChange(TTrackBar* bar, std::function<void()> handler) {
     Watch(bar);
-    connect(bar, &TTrackBar::userChanged, this,
-            [handler = std::move(handler)](int) { handler(); });
+    connect(bar, &TTrackBar::userChanged, this, [handler = std::move(handler)](int) { handler(); });
 }
 
 void TVXPage::OnUserChange(QPushButton* button, std::function<void()> handler) {

@@ -109,8 +109,8 @@ protected:
     QCheckBox* AddCheckBox(const QString& name, const QString& caption, int left, int top,
                            int width, int height);
     TRadioGroup* AddRadioGroup(const QString& name, const QString& caption,
-                               const QStringList& items, int left, int top, int width,
-                               int height, int columns = 1);
+                               const QStringList& items, int left, int top, int width, int height,
+                               int columns = 1);
     TSpinEdit* AddSpinEdit(const QString& name, int minimum, int maximum, int left, int top,
                            int width, int height);
     TTrackBar* AddTrackBar(const QString& name, int minimum, int maximum, int left, int top,

@@ -23,9 +23,9 @@ struct TFileDialog {
     QString Title;
     QString Filter;
     int FilterIndex = 1;
-    QString DefaultExt;   // without the dot; added to a typed name that has no extension
-    QString InitialDir;   // empty: the current folder
-    QString FileName;     // the initial name; the chosen path after a confirmed dialog
+    QString DefaultExt;  // without the dot; added to a typed name that has no extension
+    QString InitialDir;  // empty: the current folder
+    QString FileName;    // the initial name; the chosen path after a confirmed dialog
 };
 
 class TPlatform {

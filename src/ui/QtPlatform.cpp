@@ -22,10 +22,9 @@ void TQtPlatform::ShowError(QWidget* owner, const QString& text) {
 }
 
 TBoxAnswer TQtPlatform::AskAbortRetryIgnore(QWidget* owner, const QString& text) {
-    auto button = QMessageBox::warning(owner, "Warning", text,
-                                       QMessageBox::Abort | QMessageBox::Retry |
-                                           QMessageBox::Ignore,
-                                       QMessageBox::Abort);
+    auto button = QMessageBox::warning(
+        owner, "Warning", text, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
+        QMessageBox::Abort);
     if (button == QMessageBox::Retry) return TBoxAnswer::Retry;
     if (button == QMessageBox::Ignore) return TBoxAnswer::Ignore;
     return TBoxAnswer::Abort;
@@ -80,8 +79,6 @@ void TQtPlatform::ShowHelp(QWidget*) {
     help_->ShowContents();
 }
 
-void TQtPlatform::CopyToClipboard(const QString& text) {
-    QApplication::clipboard()->setText(text);
-}
+void TQtPlatform::CopyToClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
 }  // namespace terrivox::ui

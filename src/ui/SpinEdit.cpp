@@ -28,9 +28,7 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-int TSpinEdit::Value() const {
-    return StrictInteger(edit_->text().toStdString()).value_or(min_);
-}
+int TSpinEdit::Value() const { return StrictInteger(edit_->text().toStdString()).value_or(min_); }
 
 void TSpinEdit::SetValue(int value) {
     edit_->setText(QString::number(std::clamp(value, min_, max_)));

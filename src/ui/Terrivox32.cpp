@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
     QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i].startsWith('-')) {
-            std::fprintf(stderr, "terrivox32: unknown option %s\n%s", qPrintable(args[i]),
-                         kUsage);
+            std::fprintf(stderr, "terrivox32: unknown option %s\n%s", qPrintable(args[i]), kUsage);
             return 2;
         }
         if (!options.ConfigFile.empty()) {

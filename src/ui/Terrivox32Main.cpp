@@ -43,13 +43,27 @@ TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
     BuildWindow();
     BuildMenu();
 
-    odLoadConfig = {TFileDialog::TMode::Open, "Load Terrivox Configuration",
-                    "Terrivox Configuration Files|*.vxp", 1, "vxp", {}, "Default.vxp"};
-    sdSaveConfig = {TFileDialog::TMode::Save, "Save Terrivox Configuration",
-                    "Terrivox Configuration Files|*.vxp|WarCraft II Map File|*.pud", 1, "vxp",
-                    {}, "Default.vxp"};
-    sdSaveMap = {TFileDialog::TMode::Save, "Save Terrivox Map",
-                 "WarCraft II Compatible Map|*.pud", 1, "pud", {}, "Terrivox.pud"};
+    odLoadConfig = {TFileDialog::TMode::Open,
+                    "Load Terrivox Configuration",
+                    "Terrivox Configuration Files|*.vxp",
+                    1,
+                    "vxp",
+                    {},
+                    "Default.vxp"};
+    sdSaveConfig = {TFileDialog::TMode::Save,
+                    "Save Terrivox Configuration",
+                    "Terrivox Configuration Files|*.vxp|WarCraft II Map File|*.pud",
+                    1,
+                    "vxp",
+                    {},
+                    "Default.vxp"};
+    sdSaveMap = {TFileDialog::TMode::Save,
+                 "Save Terrivox Map",
+                 "WarCraft II Compatible Map|*.pud",
+                 1,
+                 "pud",
+                 {},
+                 "Terrivox.pud"};
 
     currentPage_ = 1;
     StartupLoad(options);
@@ -97,12 +111,12 @@ void TfrmVXMain::BuildWindow() {
         connect(button, &QPushButton::clicked, this, [this, kind] { OpenPage(kind); });
     }
     const QColor navy(0, 0, 128);
-    connect(addButton("btSetAllRandom", "Set ALL Random", 232, 25, Qt::blue),
-            &QPushButton::clicked, this, &TfrmVXMain::MasterSetAllToRandom);
-    connect(addButton("btSetNoneRandom", "Set NONE Random", 256, 25, navy),
-            &QPushButton::clicked, this, &TfrmVXMain::MasterSetNoneToRandom);
-    connect(addButton("btResetDefaults", "Reset Defaults", 280, 25, navy),
-            &QPushButton::clicked, this, &TfrmVXMain::MasterResetDefaults);
+    connect(addButton("btSetAllRandom", "Set ALL Random", 232, 25, Qt::blue), &QPushButton::clicked,
+            this, &TfrmVXMain::MasterSetAllToRandom);
+    connect(addButton("btSetNoneRandom", "Set NONE Random", 256, 25, navy), &QPushButton::clicked,
+            this, &TfrmVXMain::MasterSetNoneToRandom);
+    connect(addButton("btResetDefaults", "Reset Defaults", 280, 25, navy), &QPushButton::clicked,
+            this, &TfrmVXMain::MasterResetDefaults);
     connect(addButton("btMayhem", "Mayhem", 304, 25, {}), &QPushButton::clicked, this,
             &TfrmVXMain::btMayhemClick);
     lblMapperStatus = new QLabel(panel);
@@ -147,13 +161,13 @@ void TfrmVXMain::BuildMenu() {
     addAction(prefs, "LoadConfiguration1", "Load Configuration",
               &TfrmVXMain::LoadConfiguration1Click);
     prefs->addSeparator();
-    ShowWarnings1 = addSwitch(prefs, "ShowWarnings1", "Show Warnings",
-                              &TfrmVXMain::ShowWarnings1Click);
+    ShowWarnings1 =
+        addSwitch(prefs, "ShowWarnings1", "Show Warnings", &TfrmVXMain::ShowWarnings1Click);
     Compensate1 = addSwitch(prefs, "Compensate1", "Compensate for Unplaced Units",
                             &TfrmVXMain::Compensate1Click);
     prefs->addSeparator();
-    ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map Preview",
-                                &TfrmVXMain::ShowMapPreview1Click);
+    ShowMapPreview1 =
+        addSwitch(prefs, "ShowMapPreview1", "Show Map Preview", &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
     addAction(prefs, "FairestOf1", "Fairest of...", &TfrmVXMain::FairestOf1Click);
 
@@ -326,9 +340,9 @@ void TfrmVXMain::ShowMapPreview1Click() {
 }
 
 void TfrmVXMain::SetRandomSeed1Click() {
-    std::optional<QString> text =
-        platform_.AskText(this, "Set Random Seed", "Seed of the next run (0 to 4294967295):",
-                          QString::number(random_.Seed()));
+    std::optional<QString> text = platform_.AskText(
+        this, "Set Random Seed",
+        "Seed of the next run (0 to 4294967295):", QString::number(random_.Seed()));
     if (!text) return;
     std::optional<uint32_t> seed = ParseSeed(text->toStdString());
     if (!seed) {

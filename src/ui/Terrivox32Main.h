@@ -27,7 +27,6 @@ class QPushButton;
 
 namespace terrivox::ui {
 
-
 struct TStartOptions {
     // Where "Default.vxp" is looked for; ends in '/'.
     std::string ProgramFolder;

@@ -22,12 +22,12 @@ constexpr int kMapSizes[] = {32, 64, 96, 128, 0};
 
 TfrmQuick::TfrmQuick(TPageHost& host) : TVXPage(host, 1) {
     // Controls in tab order: the two radio groups at the left, then a column to their right.
-    rgMapSize = AddRadioGroup(
-        "rgMapSize", "&Map Size",
-        {"Extra Small Map", "Small Map", "Medium Map", "Large Map", "Random"}, 8, 8, 176, 132);
-    rgClimate = AddRadioGroup(
-        "rgClimate", "Clima&te",
-        {"Forest", "Winter", "Wasteland", "Swamp (v1.3 only)", "Random"}, 8, 148, 176, 132);
+    rgMapSize = AddRadioGroup("rgMapSize", "&Map Size",
+                              {"Extra Small Map", "Small Map", "Medium Map", "Large Map", "Random"},
+                              8, 8, 176, 132);
+    rgClimate = AddRadioGroup("rgClimate", "Clima&te",
+                              {"Forest", "Winter", "Wasteland", "Swamp (v1.3 only)", "Random"}, 8,
+                              148, 176, 132);
     speNumberOfPlayers = AddSpinEdit("speNumberOfPlayers", 2, 8, 404, 12, 56, 22);
     speHumanControlled = AddSpinEdit("speHumanControlled", 1, 8, 404, 44, 56, 22);
     tbQSLandWater = AddTrackBar("tbQSLandWater", 0, 100, 252, 84, 176, 24);
@@ -81,7 +81,7 @@ void TfrmQuick::SynchPlayers() {
     int humans = speHumanControlled->Value();
     TMapSettings& s = Settings();
     for (int i = 1; i <= kPlayers; ++i) {
-        s.Controller[i] = i > players ? ControllerNone
+        s.Controller[i] = i > players   ? ControllerNone
                           : i <= humans ? ControllerHuman
                                         : ControllerComputer;
         s.Race[i] = i % 2 == 1 ? 0 : 1;  // Human, Orc, Human, Orc, ...

@@ -29,9 +29,9 @@ protected:
     // The map `terrivox generate` makes of the configuration with the seed.
     std::string CliMap(const std::string& config, uint32_t seed, const std::string& extra = "") {
         std::filesystem::remove(Folder.Path() / "cli.pud");
-        int status = RunCli(Folder, "generate --config '" + config + "' --seed " +
-                                        std::to_string(seed) + " --output cli.pud --quiet " +
-                                        extra);
+        int status =
+            RunCli(Folder, "generate --config '" + config + "' --seed " + std::to_string(seed) +
+                               " --output cli.pud --quiet " + extra);
         EXPECT_EQ(status, 0) << ReadBytes(Folder / "cli-err.txt");
         return ReadBytes(Folder / "cli.pud");
     }

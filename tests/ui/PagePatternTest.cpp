@@ -31,12 +31,26 @@ TEST(StrictInteger, ReadsWhatTheNumberBoxesAccept) {
         std::optional<int32_t> value;
     };
     const TCase cases[] = {
-        {"0", 0},           {"42", 42},        {"  42", 42},           {"+7", 7},
-        {"-7", -7},         {"$1F", 31},       {"$ff", 255},           {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN},            {"", std::nullopt},     {"   ", std::nullopt},
-        {"42 ", std::nullopt},                 {"4 2", std::nullopt},  {"1.5", std::nullopt},
-        {"2147483648", std::nullopt},          {"$", std::nullopt},    {"$80000000", std::nullopt},
-        {"-", std::nullopt},                   {"$-1", std::nullopt},  {"0x10", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"42 ", std::nullopt},
+        {"4 2", std::nullopt},
+        {"1.5", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"$", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"-", std::nullopt},
+        {"$-1", std::nullopt},
+        {"0x10", std::nullopt},
         {"abc", std::nullopt},
     };
     for (const TCase& c : cases) EXPECT_EQ(ui::StrictInteger(c.text), c.value) << c.text;
@@ -96,8 +110,8 @@ TEST_F(PagePatternTest, ANumberBoxHoldingNoWholeNumberFailsTheStoreThere) {
     page.number->setText("12x");
     EXPECT_FALSE(main->MasterClose());
     EXPECT_EQ(Errors(), "'12x' is not a valid integer value");
-    EXPECT_EQ(main->Settings().ResGoldMine, 4);      // stored before the box
-    EXPECT_EQ(main->Settings().ResRanGoldMine, 0);   // after it: the old value
+    EXPECT_EQ(main->Settings().ResGoldMine, 4);     // stored before the box
+    EXPECT_EQ(main->Settings().ResRanGoldMine, 0);  // after it: the old value
 
     // Closed by the user, the page stays open while its store fails.
     platform.Clear();
@@ -170,10 +184,8 @@ TEST_F(QuickStartTest, SynchPlayersFollowsEveryCountChange) {
         int expectPlayers, expectHumans;
     };
     const TCase cases[] = {
-        {5, 1, 5, 1},
-        {3, 3, 3, 3},
-        {2, 3, 2, 2},  // fewer players than humans: the humans follow
-        {6, 8, 6, 6},  // more humans than players: set back
+        {5, 1, 5, 1}, {3, 3, 3, 3}, {2, 3, 2, 2},  // fewer players than humans: the humans follow
+        {6, 8, 6, 6},                              // more humans than players: set back
         {8, 2, 8, 2},
     };
     for (const TCase& c : cases) {
@@ -184,7 +196,7 @@ TEST_F(QuickStartTest, SynchPlayersFollowsEveryCountChange) {
         EXPECT_EQ(Players()->Value(), c.expectPlayers);
         EXPECT_EQ(Humans()->Value(), c.expectHumans);
         for (int i = 1; i <= kPlayers; ++i) {
-            uint8_t controller = i > c.expectPlayers  ? ControllerNone
+            uint8_t controller = i > c.expectPlayers   ? ControllerNone
                                  : i <= c.expectHumans ? ControllerHuman
                                                        : ControllerComputer;
             EXPECT_EQ(s.Controller[i], controller) << "player " << i;

@@ -19,7 +19,8 @@ std::string RunProgram(const std::string& args, int& status) {
 
 TEST(Terrivox32Program, VersionAndHelpAnswerWithoutAWindow) {
     int status = -1;
-    EXPECT_EQ(RunProgram("--version", status), std::string("terrivox32 ") + TERRIVOX_VERSION + "\n");
+    EXPECT_EQ(RunProgram("--version", status),
+              std::string("terrivox32 ") + TERRIVOX_VERSION + "\n");
     EXPECT_EQ(status, 0);
     EXPECT_NE(RunProgram("--help", status).find("Usage: terrivox32 [FILE.vxp]"), std::string::npos);
     EXPECT_EQ(status, 0);
