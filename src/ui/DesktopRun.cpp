@@ -79,6 +79,25 @@ std::string Figures(const TCandidate& c) {
     return ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
 }
 
+// What the window shows of a road's run, written or not.
+void TakeRoad(TDesktopRun& run, const TRoadResult& road) {
+    run.Seed = road.Seed;
+    run.MapSize = road.MapSize;
+    run.PlayersPresent = road.PlayersPresent;
+    run.PlayersPlaced = road.PlayersPlaced;
+    run.Attempts = road.Attempts;
+}
+
+// Saves the map, keeps its picture and report for the Map Preview window, and says so.
+void Finish(TDesktopRun& run, const std::vector<uint8_t>& bytes, const TMapModel& map,
+            const TBalanceReport& report, TDesktopRunDriver& driver) {
+    SaveMapFile(bytes, run.Path);
+    run.Written = true;
+    run.Picture = RenderMinimap(map, PreviewScale(run.MapSize));
+    run.Balance = BalanceText(report);
+    driver.ShowInformation("Done Creating MapFile");
+}
+
 TDesktopRun RunFairest(TDesktopRun run, const TMapSettings& settings, TRandom& random,
                        const TRunOptions& options, TDesktopRunDriver& driver, int candidates) {
     run.Candidates = candidates;
@@ -92,19 +111,11 @@ TDesktopRun RunFairest(TDesktopRun run, const TMapSettings& settings, TRandom& r
     run.Answers = driver.Answers();
     const TCandidate& last = result.Candidates.back();
     if (!result.Written()) {
-        run.Seed = last.Road.Seed;
-        run.MapSize = last.Road.MapSize;
-        run.PlayersPresent = last.Road.PlayersPresent;
-        run.PlayersPlaced = last.Road.PlayersPlaced;
-        run.Attempts = last.Road.Attempts;
+        TakeRoad(run, last.Road);
         return run;
     }
     const TCandidate& chosen = result.ChosenCandidate();
-    run.Seed = chosen.Road.Seed;
-    run.MapSize = chosen.Road.MapSize;
-    run.PlayersPresent = chosen.Road.PlayersPresent;
-    run.PlayersPlaced = chosen.Road.PlayersPlaced;
-    run.Attempts = chosen.Road.Attempts;
+    TakeRoad(run, chosen.Road);
     run.Chosen = chosen.Number;
     run.ChosenFigures = Figures(chosen);
     if (result.RunnerUp >= 0) {
@@ -113,11 +124,7 @@ TDesktopRun RunFairest(TDesktopRun run, const TMapSettings& settings, TRandom& r
         run.RunnerUpSeed = second.Road.Seed;
         run.RunnerUpFigures = Figures(second);
     }
-    SaveMapFile(result.Bytes, run.Path);
-    run.Written = true;
-    run.Picture = RenderMinimap(result.Map, PreviewScale(run.MapSize));
-    run.Balance = BalanceText(chosen.Report);
-    driver.ShowInformation("Done Creating MapFile");
+    Finish(run, result.Bytes, result.Map, chosen.Report, driver);
     return run;
 }
 
@@ -140,18 +147,11 @@ TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
     if (candidates > 1) return RunFairest(run, settings, random, options, driver, candidates);
 
     TRoadResult result = GenerateMapRoad(settings, random, options, driver, driver);
-    run.MapSize = result.MapSize;
-    run.PlayersPresent = result.PlayersPresent;
-    run.PlayersPlaced = result.PlayersPlaced;
-    run.Attempts = result.Attempts;
+    TakeRoad(run, result);
     run.Answers = driver.Answers();
     if (!result.Written()) return run;
-
-    SaveMapFile(result.Bytes, path);
-    run.Written = true;
-    run.Picture = RenderMinimap(result.Map, PreviewScale(result.MapSize));
-    run.Balance = BalanceText(BalanceReport(result.Map));
-    driver.ShowInformation("Done Creating MapFile");
+    // The run knows how many players the map was made for; the file alone does not say.
+    Finish(run, result.Bytes, result.Map, BalanceReport(result.Map, result.PlayersPresent), driver);
     return run;
 }
 
