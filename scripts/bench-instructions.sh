@@ -17,6 +17,8 @@ if ! command -v valgrind >/dev/null 2>&1; then
   exit 1
 fi
 if [ -z "$tool" ]; then
+  # What the build needs, as ./run.sh installs it.
+  bash "$here/scripts/deps.sh"
   cmake -S "$here" -B "$here/build/release" -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF \
       >/dev/null
   cmake --build "$here/build/release" -j 6 --target terrivox >/dev/null
