@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "mapfile/TileKind.h"
 
@@ -72,39 +74,119 @@ constexpr TEdgePass kForestEdge = {kTileBuildable,
                                    {kTileBuildable, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760,
                                     0x770, 0x780, 0x790, 0x7A0, 0x7B0, 0x7C0, 0x7D0, kTileForest}};
 
-// The quarters of (r, q) that its spreading neighbours claim, read from the grid as it stands.
-unsigned ClaimedQuarters(const TGenerationRun& run, const TEdgePass& pass, int r, int q, int w) {
-    auto spreads = [&pass](uint16_t v) { return v == pass.spread1 || v == pass.spread2; };
-    unsigned claimed = 0;
-    if (r > 1 && r < w && q > 1 && q < w) {
-        // All eight neighbours lie on the map: read them straight from the three rows.
-        const uint16_t* up = &run.TileMap[size_t(TGenerationRun::Index(r - 1, q - 1))];
-        const uint16_t* mid = up + kGridStride;
-        const uint16_t* down = mid + kGridStride;
-        const uint16_t around[8] = {up[0], up[1], up[2], mid[0], mid[2], down[0], down[1], down[2]};
-        for (int k = 0; k < 8; ++k)
-            if (spreads(around[k])) claimed |= kNeighbours[size_t(k)].quarters;
-        return claimed;
-    }
-    for (const TNeighbour& n : kNeighbours) {
-        const int nr = r + n.dr, nq = q + n.dq;
-        if (nr < 1 || nr > w || nq < 1 || nq > w) continue;
-        if (spreads(run.Tile(nr, nq))) claimed |= n.quarters;
-    }
-    return claimed;
+constexpr bool Spreads(const TEdgePass& pass, uint16_t v) {
+    return v == pass.spread1 || v == pass.spread2;
 }
 
+// A rewritten cell that shows no claimed quarter keeps nothing that spreads, and the coastline
+// pass's coast spreads: the row flags below rely on both.
+static_assert(!Spreads(kCoastline, kCoastline.tile[0]) && Spreads(kCoastline, kTileCoast));
+static_assert(!Spreads(kMountainEdge, kMountainEdge.tile[0]) &&
+              !Spreads(kBuildableEdge, kBuildableEdge.tile[0]) &&
+              !Spreads(kForestEdge, kForestEdge.tile[0]));
+
+// A cell's spreading neighbours as a mask: bits 0-2 north-west, north, north-east; bits 3-5
+// south-west, south, south-east; bit 6 west; bit 7 east. These are the kNeighbours entries each
+// bit stands for, and the quarters every mask claims.
+constexpr std::array<size_t, 8> kMaskNeighbour = {0, 1, 2, 5, 6, 7, 3, 4};
+constexpr unsigned kWestBit = 6;
+constexpr std::array<uint8_t, 256> kQuartersOf = [] {
+    std::array<uint8_t, 256> quarters{};
+    for (unsigned mask = 0; mask < 256; ++mask)
+        for (unsigned b = 0; b < 8; ++b)
+            if (mask & (1u << b))
+                quarters[mask] = uint8_t(quarters[mask] | kNeighbours[kMaskNeighbour[b]].quarters);
+    return quarters;
+}();
+
+// One byte per column, columns 0 and w + 1 lying off the map and staying 0, so that every cell's
+// neighbours can be read; the slack lets the candidate scan read whole words.
+using TRowFlags = std::array<uint8_t, kGridStride + 16>;
+
+// 1 where the cell spreads.
+void SpreadFlags(uint16_t spread1, uint16_t spread2, const uint16_t* row, int w, uint8_t* flags) {
+    for (int q = 0; q < w; ++q) flags[q + 1] = uint8_t((row[q] == spread1) | (row[q] == spread2));
+}
+
+// The pass keeps, for the row being rewritten, which cells spread in the row above as it now
+// stands (already rewritten), in this row as it was (for east neighbours, not yet visited) and as
+// it is being rewritten (for west neighbours, already visited), and in the row below (not yet
+// visited). A cell's claimed quarters then come from the flags alone, exactly as if read from the
+// grid in place, and only the cells of the examined class with a spreading neighbour are looked
+// at one by one; every other examined cell takes the no-quarter tile.
 int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
     const int w = std::min(run.W(), kGridStride);
+    if (w < 1) return 1;
+    const uint16_t examinedClass = pass.examined, spread1 = pass.spread1, spread2 = pass.spread2;
+    const uint16_t noQuarters = pass.tile[0];
+    // The tile each mask picks, and whether that tile spreads in turn.
+    std::array<uint16_t, 256> tileOf{};
+    std::array<uint8_t, 256> spreadsOf{};
+    for (size_t mask = 0; mask < tileOf.size(); ++mask) {
+        tileOf[mask] = pass.tile[kQuartersOf[mask]];
+        spreadsOf[mask] = uint8_t(Spreads(pass, tileOf[mask]));
+    }
+
+    // The rows above (final), this one as it was and as it is being rewritten, and below.
+    TRowFlags rows[4] = {};
+    uint8_t *up = rows[0].data(), *mid = rows[1].data(), *midFinal = rows[2].data(),
+            *down = rows[3].data();
+    // Per column of this row: the neighbour mask, with the west bit as the row stood before it
+    // was visited, and 1 where the cell is examined and the mask is not empty.
+    TRowFlags column{}, window{}, candidate{};
+    SpreadFlags(spread1, spread2, &run.TileMap[size_t(TGenerationRun::Index(1, 1))], w, down);
     for (int r = 1; r <= w; ++r) {
-        for (int q = 1; q <= w; ++q) {
-            uint16_t& cell = run.Tile(r, q);
-            if (cell != pass.examined) {
-                if (pass.othersBecomeCoast) cell = kTileCoast;
-                continue;
-            }
-            cell = pass.tile[ClaimedQuarters(run, pass, r, q, w)];
+        uint16_t* row = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        std::swap(mid, down);
+        if (r < w) {
+            SpreadFlags(spread1, spread2, row + kGridStride, w, down);
+        } else {
+            std::fill_n(down + 1, w, uint8_t(0));
         }
+        // The west neighbour as it will stand when its east neighbour is visited: unchanged, or
+        // coast in the coastline pass; an examined cell that comes to spread is set below.
+        if (pass.othersBecomeCoast) {
+            for (int q = 1; q <= w; ++q) midFinal[q] = uint8_t(row[q - 1] != examinedClass);
+        } else {
+            std::copy_n(mid + 1, w, midFinal + 1);
+        }
+        // Bits 0-2 and 3-5 are the rows above and below over the same three columns.
+        for (int q = 1; q <= w; ++q) column[size_t(q)] = uint8_t(up[q] | down[q] << 3);
+        for (int q = 1; q <= w; ++q) {
+            const uint8_t mask =
+                uint8_t(column[size_t(q) - 1] | column[size_t(q)] << 1 |
+                        column[size_t(q) + 1] << 2 | midFinal[q - 1] << kWestBit | mid[q + 1] << 7);
+            window[size_t(q)] = mask;
+            candidate[size_t(q)] = uint8_t((row[q - 1] == examinedClass) & (mask != 0));
+        }
+        if (pass.othersBecomeCoast) {
+            for (int q = 0; q < w; ++q) row[q] = row[q] == examinedClass ? noQuarters : kTileCoast;
+        } else if (noQuarters != examinedClass) {
+            for (int q = 0; q < w; ++q)
+                if (row[q] == examinedClass) row[q] = noQuarters;
+        }
+        // A west neighbour that comes to spread only ever adds the west bit. It needs all four
+        // quarters, so a spreading cell above: a cell east of it has a non-zero mask already.
+        for (int q0 = 1; q0 <= w; q0 += 8) {
+            uint64_t word;
+            std::memcpy(&word, &candidate[size_t(q0)], sizeof word);
+            while (word != 0) {
+                int q;
+                if constexpr (std::endian::native == std::endian::little) {
+                    const int bit = std::countr_zero(word);
+                    q = q0 + bit / 8;
+                    word &= word - 1;
+                } else {
+                    const int bit = std::countl_zero(word);
+                    q = q0 + bit / 8;
+                    word &= ~(uint64_t(1) << (63 - bit));
+                }
+                const unsigned mask = window[size_t(q)] | unsigned(midFinal[q - 1]) << kWestBit;
+                row[q - 1] = tileOf[mask];
+                midFinal[q] = spreadsOf[mask];
+            }
+        }
+        std::swap(up, midFinal);
     }
     return 1;
 }
