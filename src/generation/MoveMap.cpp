@@ -15,6 +15,7 @@
 #include "generation/MoveMap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "generation/BlobShape.h"
 #include "mapfile/TileKind.h"
@@ -45,7 +46,7 @@ enum class TMoveGroup {
 };
 
 // Read from the top; the first rule that matches decides.
-TMoveGroup GroupOf(uint16_t v) {
+constexpr TMoveGroup GroupOf(uint16_t v) {
     switch (v) {
         case 0x200:
         case 0x210:
@@ -68,7 +69,7 @@ TMoveGroup GroupOf(uint16_t v) {
     return TMoveGroup::Water;
 }
 
-uint8_t CodeOf(TMoveGroup group) {
+constexpr uint8_t CodeOf(TMoveGroup group) {
     switch (group) {
         case TMoveGroup::OneQuarterShore: return kOpenShore;
         case TMoveGroup::Coast: return kWalkable;
@@ -85,7 +86,7 @@ uint8_t CodeOf(TMoveGroup group) {
     return kWater;
 }
 
-uint8_t Reversed(TMoveGroup group, uint8_t code) {
+constexpr uint8_t Reversed(TMoveGroup group, uint8_t code) {
     if (code == kWater) {
         code = kBuildable;
     } else if (code == kBuildable) {
@@ -96,6 +97,24 @@ uint8_t Reversed(TMoveGroup group, uint8_t code) {
     if (group == TMoveGroup::ForestBoundary || group == TMoveGroup::MountainBoundary) code = kWater;
     return code;
 }
+
+// The code of every tile number up to 0x7FF, as it stands and with land and water reversed.
+// Every number from 0x700 up is a forest boundary, so larger ones take the last entry.
+constexpr int kCodedTiles = 0x800;
+struct TCodeTables {
+    std::array<uint8_t, kCodedTiles> straight{}, reversed{};
+};
+constexpr TCodeTables kCodes = [] {
+    TCodeTables t;
+    for (int v = 0; v < kCodedTiles; ++v) {
+        const TMoveGroup group = GroupOf(uint16_t(v));
+        t.straight[size_t(v)] = CodeOf(group);
+        t.reversed[size_t(v)] = Reversed(group, CodeOf(group));
+    }
+    return t;
+}();
+static_assert(GroupOf(kCodedTiles - 1) == TMoveGroup::ForestBoundary &&
+              GroupOf(0xFFFF) == TMoveGroup::ForestBoundary);
 
 int32_t CountCode(const TGenerationRun& run, uint8_t code) {
     const int32_t cells = run.W() * run.W();
@@ -119,14 +138,16 @@ void ScatterPatches(TGenerationRun& run, uint8_t from, uint8_t to) {
 }  // namespace
 
 void BuildMoveMap(TGenerationRun& run) {
-    const bool reversed = run.Settings.ReverseLandAndWaterProperties != 0;
-    for (int r = 1; r <= run.W(); ++r) {
-        for (int q = 1; q <= run.W(); ++q) {
-            const TMoveGroup group = GroupOf(run.Tile(r, q));
-            uint8_t code = CodeOf(group);
-            if (reversed) code = Reversed(group, code);
-            if (run.Mark(r, q) != 0) code = kWalkable;
-            run.Move(r, q) = code;
+    const std::array<uint8_t, kCodedTiles>& codes =
+        run.Settings.ReverseLandAndWaterProperties != 0 ? kCodes.reversed : kCodes.straight;
+    const int w = run.W();
+    for (int r = 1; r <= w; ++r) {
+        const uint16_t* tiles = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        const uint8_t* marks = &run.MarkMap[size_t(TGenerationRun::Index(r, 1))];
+        uint8_t* move = &run.Move(r, 1);
+        for (int q = 0; q < w; ++q) {
+            const uint8_t code = codes[std::min<size_t>(tiles[q], kCodedTiles - 1)];
+            move[q] = marks[q] != 0 ? kWalkable : code;
         }
     }
     if (run.Settings.EnableShallowWater != 0) ScatterPatches(run, kWater, kWalkable);
