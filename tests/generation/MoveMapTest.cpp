@@ -17,7 +17,8 @@ struct TCodeCase {
     uint8_t reversed;
 };
 
-// Every tile the terrain stages leave, and the two families they never produce.
+// Every tile the terrain stages leave, the two families they never produce, and numbers past
+// the tile set.
 const TCodeCase kCodeCases[] = {
     {0x10, 0x40, 0x01},  // water
     {0x30, 0x11, 0x11},  // coast
@@ -48,6 +49,8 @@ const TCodeCase kCodeCases[] = {
     {0x600, 0x01, 0x40},  // not produced
     {0x700, 0x81, 0x40},
     {0x7D0, 0x81, 0x40},  // forest boundaries
+    {0x800, 0x81, 0x40},
+    {0xFFFF, 0x81, 0x40},  // numbers past the tile set count as forest boundaries
 };
 
 // One tile of the table per cell, row by row, on a 32-wide map.
