@@ -67,15 +67,13 @@ void Decorate(TGenerationRun& run) {
         for (int q = 0; q < w; ++q) {
             const uint16_t v = row[q];
             const uint8_t draw = v < kTabledTiles ? kDrawOf[v] : DrawOf(v);
-            if (draw == kNoDraw) continue;
-            uint16_t add;
-            if (draw == kDecoratedClass) {
-                add = uint16_t(random.RandInt(3));
+            if (draw > kDecoratedClass) {
+                row[q] = uint16_t(v + random.RandInt(draw));
+            } else if (draw == kDecoratedClass) {
+                uint16_t add = uint16_t(random.RandInt(3));
                 if (random.RandInt(100) < chance) add = uint16_t(add + 4 + random.RandInt(4));
-            } else {
-                add = uint16_t(random.RandInt(draw));
+                row[q] = uint16_t(v + add);
             }
-            row[q] = uint16_t(v + add);
         }
     }
 }

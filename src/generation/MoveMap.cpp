@@ -146,7 +146,8 @@ void BuildMoveMap(TGenerationRun& run) {
         const uint8_t* marks = &run.MarkMap[size_t(TGenerationRun::Index(r, 1))];
         uint8_t* move = &run.Move(r, 1);
         for (int q = 0; q < w; ++q) {
-            const uint8_t code = codes[std::min<size_t>(tiles[q], kCodedTiles - 1)];
+            const uint16_t v = tiles[q];
+            const uint8_t code = codes[v < kCodedTiles ? v : kCodedTiles - 1];
             move[q] = marks[q] != 0 ? kWalkable : code;
         }
     }
