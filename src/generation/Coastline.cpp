@@ -78,12 +78,15 @@ constexpr bool Spreads(const TEdgePass& pass, uint16_t v) {
     return v == pass.spread1 || v == pass.spread2;
 }
 
-// A rewritten cell that shows no claimed quarter keeps nothing that spreads, and the coastline
-// pass's coast spreads: the row flags below rely on both.
-static_assert(!Spreads(kCoastline, kCoastline.tile[0]) && Spreads(kCoastline, kTileCoast));
-static_assert(!Spreads(kMountainEdge, kMountainEdge.tile[0]) &&
-              !Spreads(kBuildableEdge, kBuildableEdge.tile[0]) &&
-              !Spreads(kForestEdge, kForestEdge.tile[0]));
+// The row flags below rely on these: an examined cell does not spread, nor does the tile of one
+// that no neighbour claims, and in the coastline pass the coast that every other cell becomes
+// spreads.
+constexpr bool FlagsHold(const TEdgePass& pass) {
+    return !Spreads(pass, pass.examined) && !Spreads(pass, pass.tile[0]) &&
+           (!pass.othersBecomeCoast || Spreads(pass, kTileCoast));
+}
+static_assert(FlagsHold(kCoastline) && FlagsHold(kMountainEdge) && FlagsHold(kBuildableEdge) &&
+              FlagsHold(kForestEdge));
 
 // A cell's spreading neighbours as a mask: bits 0-2 north-west, north, north-east; bits 3-5
 // south-west, south, south-east; bit 6 west; bit 7 east. These are the kNeighbours entries each
