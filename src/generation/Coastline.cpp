@@ -103,8 +103,14 @@ constexpr std::array<uint8_t, 256> kQuartersOf = [] {
 }();
 
 // One byte per column, columns 0 and w + 1 lying off the map and staying 0, so that every cell's
-// neighbours can be read; the slack lets the candidate scan read whole words.
+// neighbours can be read; the slack lets the loops below go eight columns at a time.
 using TRowFlags = std::array<uint8_t, kGridStride + 16>;
+
+uint64_t Load8(const uint8_t* p) {
+    uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
 
 // 1 where the cell spreads.
 void SpreadFlags(uint16_t spread1, uint16_t spread2, const uint16_t* row, int w, uint8_t* flags) {
@@ -153,15 +159,22 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
         } else {
             std::copy_n(mid + 1, w, midFinal + 1);
         }
-        // Bits 0-2 and 3-5 are the rows above and below over the same three columns.
-        for (int q = 1; q <= w; ++q) column[size_t(q)] = uint8_t(up[q] | down[q] << 3);
-        for (int q = 1; q <= w; ++q) {
-            const uint8_t mask =
-                uint8_t(column[size_t(q) - 1] | column[size_t(q)] << 1 |
-                        column[size_t(q) + 1] << 2 | midFinal[q - 1] << kWestBit | mid[q + 1] << 7);
-            window[size_t(q)] = mask;
-            candidate[size_t(q)] = uint8_t((row[q - 1] == examinedClass) & (mask != 0));
+        // Bits 0-2 and 3-5 are the rows above and below over the same three columns. Eight
+        // columns at a time: flags are 0 or 1 and column bytes below 64, so no shift carries a
+        // bit into the next column's byte. Masks past the last column are never used.
+        for (int q = 1; q <= w; q += 8) {
+            const uint64_t c = Load8(up + q) | Load8(down + q) << 3;
+            std::memcpy(&column[size_t(q)], &c, sizeof c);
         }
+        for (int q = 1; q <= w; q += 8) {
+            const uint64_t mask = Load8(&column[size_t(q) - 1]) | Load8(&column[size_t(q)]) << 1 |
+                                  Load8(&column[size_t(q) + 1]) << 2 |
+                                  Load8(midFinal + q - 1) << kWestBit | Load8(mid + q + 1) << 7;
+            std::memcpy(&window[size_t(q)], &mask, sizeof mask);
+        }
+        for (int q = 1; q <= w; ++q)
+            candidate[size_t(q)] =
+                uint8_t((row[q - 1] == examinedClass) & (window[size_t(q)] != 0));
         if (pass.othersBecomeCoast) {
             for (int q = 0; q < w; ++q) row[q] = row[q] == examinedClass ? noQuarters : kTileCoast;
         } else if (noQuarters != examinedClass) {
