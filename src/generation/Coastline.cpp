@@ -78,12 +78,13 @@ constexpr bool Spreads(const TEdgePass& pass, uint16_t v) {
     return v == pass.spread1 || v == pass.spread2;
 }
 
-// The row flags below rely on these: an examined cell does not spread, nor does the tile of one
-// that no neighbour claims, and in the coastline pass the coast that every other cell becomes
-// spreads.
+// The row flags below rely on these: an examined cell does not spread, nor does one rewritten
+// with fewer than all four quarters claimed, and in the coastline pass the coast that every
+// other cell becomes spreads.
 constexpr bool FlagsHold(const TEdgePass& pass) {
-    return !Spreads(pass, pass.examined) && !Spreads(pass, pass.tile[0]) &&
-           (!pass.othersBecomeCoast || Spreads(pass, kTileCoast));
+    for (size_t quarters = 0; quarters < 15; ++quarters)
+        if (Spreads(pass, pass.tile[quarters])) return false;
+    return !Spreads(pass, pass.examined) && (!pass.othersBecomeCoast || Spreads(pass, kTileCoast));
 }
 static_assert(FlagsHold(kCoastline) && FlagsHold(kMountainEdge) && FlagsHold(kBuildableEdge) &&
               FlagsHold(kForestEdge));
@@ -118,30 +119,31 @@ void SpreadFlags(uint16_t spread1, uint16_t spread2, const uint16_t* row, int w,
 }
 
 // The pass keeps, for the row being rewritten, which cells spread in the row above as it now
-// stands (already rewritten), in this row as it was (for east neighbours, not yet visited) and as
-// it is being rewritten (for west neighbours, already visited), and in the row below (not yet
-// visited). A cell's claimed quarters then come from the flags alone, exactly as if read from the
-// grid in place, and only the cells of the examined class with a spreading neighbour are looked
-// at one by one; every other examined cell takes the no-quarter tile.
+// stands (already visited), in this row as it was (for east neighbours, not yet visited) and as
+// it stands once visited (for west neighbours), and in the row below (not yet visited). Only the
+// cells of the examined class with a spreading neighbour are looked at one by one; every other
+// examined cell takes the no-quarter tile.
+//
+// The flags leave out the examined cells that the pass turns into the spreading class (all four
+// quarters claimed), yet give what the in-place pass gives: such a cell claims nothing new for a
+// later cell. Each corner it shares with a later examined cell was claimed for it by one of the
+// two other cells at that corner, which touches the later cell as well; following such claims
+// back, each time to a cell visited earlier, ends at a cell of another class.
 int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
     const int w = std::min(run.W(), kGridStride);
     if (w < 1) return 1;
     const uint16_t examinedClass = pass.examined, spread1 = pass.spread1, spread2 = pass.spread2;
     const uint16_t noQuarters = pass.tile[0];
-    // The tile each mask picks, and whether that tile spreads in turn.
+    // The tile each mask picks.
     std::array<uint16_t, 256> tileOf{};
-    std::array<uint8_t, 256> spreadsOf{};
-    for (size_t mask = 0; mask < tileOf.size(); ++mask) {
-        tileOf[mask] = pass.tile[kQuartersOf[mask]];
-        spreadsOf[mask] = uint8_t(Spreads(pass, tileOf[mask]));
-    }
+    for (size_t mask = 0; mask < tileOf.size(); ++mask) tileOf[mask] = pass.tile[kQuartersOf[mask]];
 
-    // The rows above (final), this one as it was and as it is being rewritten, and below.
+    // The row above as visited, this one as it was and as it stands once visited, and below.
     TRowFlags rows[4] = {};
-    uint8_t *up = rows[0].data(), *mid = rows[1].data(), *midFinal = rows[2].data(),
+    uint8_t *up = rows[0].data(), *mid = rows[1].data(), *after = rows[2].data(),
             *down = rows[3].data();
-    // Per column of this row: the neighbour mask, with the west bit as the row stood before it
-    // was visited, and 1 where the cell is examined and the mask is not empty.
+    // Per column of this row: the neighbour mask, and 1 where the cell is examined and the mask
+    // is not empty.
     TRowFlags column{}, window{}, candidate{};
     SpreadFlags(spread1, spread2, &run.TileMap[size_t(TGenerationRun::Index(1, 1))], w, down);
     for (int r = 1; r <= w; ++r) {
@@ -152,12 +154,12 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
         } else {
             std::fill_n(down + 1, w, uint8_t(0));
         }
-        // The west neighbour as it will stand when its east neighbour is visited: unchanged, or
-        // coast in the coastline pass; an examined cell that comes to spread is set below.
+        // The row as it stands once visited, for the row below and for west neighbours: cells
+        // of other classes unchanged, or coast in the coastline pass.
         if (pass.othersBecomeCoast) {
-            for (int q = 1; q <= w; ++q) midFinal[q] = uint8_t(row[q - 1] != examinedClass);
+            for (int q = 1; q <= w; ++q) after[q] = uint8_t(row[q - 1] != examinedClass);
         } else {
-            std::copy_n(mid + 1, w, midFinal + 1);
+            std::copy_n(mid + 1, w, after + 1);
         }
         // Bits 0-2 and 3-5 are the rows above and below over the same three columns. Eight
         // columns at a time: flags are 0 or 1 and column bytes below 64, so no shift carries a
@@ -169,7 +171,7 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
         for (int q = 1; q <= w; q += 8) {
             const uint64_t mask = Load8(&column[size_t(q) - 1]) | Load8(&column[size_t(q)]) << 1 |
                                   Load8(&column[size_t(q) + 1]) << 2 |
-                                  Load8(midFinal + q - 1) << kWestBit | Load8(mid + q + 1) << 7;
+                                  Load8(after + q - 1) << kWestBit | Load8(mid + q + 1) << 7;
             std::memcpy(&window[size_t(q)], &mask, sizeof mask);
         }
         for (int q = 1; q <= w; ++q)
@@ -181,8 +183,6 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
             for (int q = 0; q < w; ++q)
                 if (row[q] == examinedClass) row[q] = noQuarters;
         }
-        // A west neighbour that comes to spread only ever adds the west bit. It needs all four
-        // quarters, so a spreading cell above: a cell east of it has a non-zero mask already.
         for (int q0 = 1; q0 <= w; q0 += 8) {
             uint64_t word;
             std::memcpy(&word, &candidate[size_t(q0)], sizeof word);
@@ -197,12 +197,10 @@ int32_t RunEdgePass(TGenerationRun& run, const TEdgePass& pass) {
                     q = q0 + bit / 8;
                     word &= ~(uint64_t(1) << (63 - bit));
                 }
-                const unsigned mask = window[size_t(q)] | unsigned(midFinal[q - 1]) << kWestBit;
-                row[q - 1] = tileOf[mask];
-                midFinal[q] = spreadsOf[mask];
+                row[q - 1] = tileOf[window[size_t(q)]];
             }
         }
-        std::swap(up, midFinal);
+        std::swap(up, after);
     }
     return 1;
 }
