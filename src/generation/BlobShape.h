@@ -18,13 +18,8 @@ namespace terrivox {
 
 // How a RandInt(8) draw moves the left column or the width: odd draws move, even ones stay.
 inline int32_t BlobWander(int32_t draw) {
-    switch (draw) {
-        case 1: return 1;
-        case 3: return 2;
-        case 5: return -1;
-        case 7: return -2;
-        default: return 0;
-    }
+    static constexpr int8_t kWander[8] = {0, 1, 0, 2, 0, -1, 0, -2};
+    return kWander[draw & 7];
 }
 
 // Calls paintSpan(row, firstCol, lastCol) for every row whose span is not empty, top to bottom.

@@ -8,7 +8,9 @@
 // already holds the old or the new class. That keeps mountains, buildable land and forest one cell
 // away from water, boundary tiles and any third class, so the boundary passes that follow always
 // have a free cell to draw their edge tiles in. Neighbours off the map do not block: land may run
-// right up to the edge. The raw classes 0 and 1 are painted without that rule.
+// right up to the edge. The raw classes 0 and 1 are painted without that rule. Inside a stage loop
+// the rule's answers stay fixed (see StageLoop.h), so the brush reads them from the loop's
+// allowed cells; outside one it looks at the neighbours.
 //
 // CountSurrounded measures how much room a class offers, for the stage targets.
 #include "generation/PaintBlob.h"
@@ -52,24 +54,53 @@ void PaintSurroundedSpan(TGenerationRun& run, uint16_t from, uint16_t to, int r,
     }
 }
 
+// Paints the cells of one row slice that hold `from`, and those only where `allowed` is 1 when
+// it is given; returns how many it painted. A tight pass over contiguous cells, no branch per cell.
+int32_t PaintSlice(uint16_t* cells, const uint8_t* allowed, int n, uint16_t from, uint16_t to) {
+    int32_t painted = 0;
+    if (allowed == nullptr) {
+        for (int i = 0; i < n; ++i) {
+            const int32_t hit = cells[i] == from;
+            cells[i] = hit ? to : cells[i];
+            painted += hit;
+        }
+        return painted;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int32_t hit = int32_t(cells[i] == from) & int32_t(allowed[i]);
+        cells[i] = hit ? to : cells[i];
+        painted += hit;
+    }
+    return painted;
+}
+
 }  // namespace
 
 uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0,
                    uint16_t size) {
     const int32_t w = run.W();
     const bool surrounded = from == kTileCoast || from == kTileBuildable;
+    // Inside a stage loop painting this pair the rule's answers are known for the whole loop.
+    const TAllowedCells* loopAllowed =
+        surrounded && run.LoopAllowed != nullptr && run.LoopAllowed->Answers(from, to)
+            ? run.LoopAllowed
+            : nullptr;
+    int32_t painted = 0;
     WalkBlob(run.Random, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
         if (row < 1 || row > w) return;
         first = std::max(first, 1);
         last = std::min(last, w);
-        if (surrounded) {
+        if (first > last) return;
+        if (surrounded && loopAllowed == nullptr) {
             PaintSurroundedSpan(run, from, to, row, first, last);
             return;
         }
-        for (int32_t q = first; q <= last; ++q) {
-            if (run.Tile(row, q) == from) run.SetTile(row, q, to);
-        }
+        const uint8_t* allowed = surrounded ? loopAllowed->Row(row) + (first - 1) : nullptr;
+        painted += PaintSlice(&run.TileMap[size_t(TGenerationRun::Index(row, first))], allowed,
+                              last - first + 1, from, to);
     });
+    // The slices wrote their cells directly; the running count hears of them all at once.
+    run.Painting.Changed(from, to, painted);
     return uint16_t(CountTiles(run, to));
 }
 

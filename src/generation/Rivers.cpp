@@ -112,7 +112,7 @@ int32_t RaiseRange(TGenerationRun& run) {
         for (int j = pos; j <= pos + width; ++j) {
             int r = strip.Row(t, j), q = strip.Col(t, j);
             if (!run.OnMap(r, q) || run.Tile(r, q) != kTileCoast) continue;
-            if (!NeighboursAllow(run, r, q, kTileCoast, kTileMountains)) continue;
+            if (!PainterMayPaint(run, r, q, kTileCoast, kTileMountains)) continue;
             run.SetTile(r, q, kTileMountains);
             if (s.EnableSecretMountainPasses && r >= passRow && r <= passRow + 2) {
                 run.Mark(r, q) = 1;

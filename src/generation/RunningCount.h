@@ -3,9 +3,10 @@
 // counting the whole map each time.
 //
 // Contract: between Start and Stop every change of a tile on the map goes through Changed (the
-// run's SetTile does that, and the brush and the range painter write with it; nothing else
-// writes tiles while a stage loop runs). Start is given the count of the class on the map at
-// that moment. Outside that span nothing is kept, and Counts answers false.
+// run's SetTile does that; the range painter writes with it, and the brush, which writes whole
+// row slices of a blob itself, reports the blob's changes at once before it reads the count;
+// nothing else writes tiles while a stage loop runs). Start is given the count of the class on the
+// map at that moment. Outside that span nothing is kept, and Counts answers false.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     // A cell of the map went from `before` to `after`.
     void Changed(uint16_t before, uint16_t after) {
         if (running_) count_ += int32_t(after == cls_) - int32_t(before == cls_);
+    }
+    // `cells` cells of the map went from `before` to `after`.
+    void Changed(uint16_t before, uint16_t after, int32_t cells) {
+        if (running_) count_ += cells * (int32_t(after == cls_) - int32_t(before == cls_));
     }
 
 private:

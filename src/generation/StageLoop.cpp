@@ -22,6 +22,20 @@ private:
     TRunningCount& count_;
 };
 
+// Shows the loop's allowed cells to its painters however the loop is left.
+class TAllowedScope {
+public:
+    TAllowedScope(TGenerationRun& run, const TAllowedCells* allowed) : run_(run) {
+        run_.LoopAllowed = allowed;
+    }
+    ~TAllowedScope() { run_.LoopAllowed = nullptr; }
+    TAllowedScope(const TAllowedScope&) = delete;
+    TAllowedScope& operator=(const TAllowedScope&) = delete;
+
+private:
+    TGenerationRun& run_;
+};
+
 }  // namespace
 
 int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
@@ -35,19 +49,24 @@ int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
     return count;
 }
 
-TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b) : w_(run.W()) {
+TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
+    : w_(run.W()), a_(a), b_(b) {
     const int w = w_;
-    // ok: the cell holds a or b, or lies off the map.
+    // ok: the cell holds a or b, or lies off the map. Only the border that the passes below read
+    // is set off the map: columns 0 and W + 1 here, rows 0 and W + 1 through `across`.
     std::array<uint8_t, kStride * kStride> ok;
-    ok.fill(1);
     for (int r = 1; r <= w; ++r) {
         const uint16_t* cells = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
-        uint8_t* row = &ok[size_t(r * kStride + 1)];
-        for (int q = 0; q < w; ++q) row[q] = uint8_t((cells[q] == a) | (cells[q] == b));
+        uint8_t* row = &ok[size_t(r * kStride)];
+        row[0] = 1;
+        row[w + 1] = 1;
+        for (int q = 0; q < w; ++q) row[q + 1] = uint8_t((cells[q] == a) | (cells[q] == b));
     }
-    // across: the cell and both cells beside it are ok.
+    // across: the cell and both cells beside it are ok; rows 0 and W + 1 lie off the map.
     std::array<uint8_t, kStride * kStride> across;
-    for (int r = 0; r <= w + 1; ++r) {
+    std::fill_n(&across[0], kStride, uint8_t(1));
+    std::fill_n(&across[size_t((w + 1) * kStride)], kStride, uint8_t(1));
+    for (int r = 1; r <= w; ++r) {
         const uint8_t* row = &ok[size_t(r * kStride)];
         uint8_t* out = &across[size_t(r * kStride)];
         for (int q = 1; q <= w; ++q) out[q] = row[q - 1] & row[q] & row[q + 1];
@@ -66,8 +85,11 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b) 
 int32_t TAllowedCells::Count() const {
     int32_t count = 0;
     for (int r = 1; r <= w_; ++r) {
+        // A row's count fits 16 bits, which lets the compiler add many cells at a time.
         const uint8_t* row = &allowed_[size_t(r * kStride)];
-        for (int q = 1; q <= w_; ++q) count += row[q];
+        uint16_t rowCount = 0;
+        for (int q = 1; q <= w_; ++q) rowCount = uint16_t(rowCount + row[q]);
+        count += rowCount;
     }
     return count;
 }
@@ -75,23 +97,27 @@ int32_t TAllowedCells::Count() const {
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
     const bool neighbourRule = from == kTileCoast || from == kTileBuildable;
     const int w = run.W();
-    auto row = [&run](int r) { return &run.TileMap[size_t(TGenerationRun::Index(r, 1))]; };
+    if (neighbourRule) allowed_.emplace(run, from, to);
+    // One pass for both counts, row by row: a row's counts fit 16 bits, which lets the compiler
+    // count many cells at a time.
     for (int r = 1; r <= w; ++r) {
-        const uint16_t* cells = row(r);
-        for (int q = 0; q < w; ++q) count_ += cells[q] == to;
-    }
-    if (!neighbourRule) {
-        for (int r = 1; r <= w; ++r) {
-            const uint16_t* cells = row(r);
-            for (int q = 0; q < w; ++q) open_ += cells[q] == from;
+        const uint16_t* cells = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        uint16_t rowTo = 0;
+        uint16_t rowOpen = 0;
+        if (neighbourRule) {
+            const uint8_t* free = allowed_->Row(r);
+            for (int q = 0; q < w; ++q) {
+                rowTo = uint16_t(rowTo + (cells[q] == to));
+                rowOpen = uint16_t(rowOpen + ((cells[q] == from) & free[q]));
+            }
+        } else {
+            for (int q = 0; q < w; ++q) {
+                rowTo = uint16_t(rowTo + (cells[q] == to));
+                rowOpen = uint16_t(rowOpen + (cells[q] == from));
+            }
         }
-        return;
-    }
-    const TAllowedCells allowed(run, from, to);
-    for (int r = 1; r <= w; ++r) {
-        const uint16_t* cells = row(r);
-        const uint8_t* free = allowed.Row(r);
-        for (int q = 0; q < w; ++q) open_ += int32_t(cells[q] == from) & int32_t(free[q]);
+        count_ += rowTo;
+        open_ += rowOpen;
     }
 }
 
@@ -105,6 +131,8 @@ void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t t
     if (!(target > run.Settings.StageCount)) return;
     TStageLoop loop(run, from, to);
     TCountingScope counting(run.Painting, to, loop.Count());
+    // The straightforward way looks at the neighbours for every blob, as outside a loop.
+    TAllowedScope allowed(run, run.RecountEveryBlob ? nullptr : loop.Allowed());
     while (target > run.Settings.StageCount && loop.CanPaint()) {
         run.Settings.StageCount = paint();
         loop.Painted(run.Settings.StageCount);

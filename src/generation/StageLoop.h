@@ -12,16 +12,44 @@
 // eight neighbours lies on the map and holds neither `from` nor `to`; raw water and land (0, 1)
 // are never blocked. Painting never unblocks a cell nor blocks one (a painted cell turns into
 // `to`, which the rule allows), so the open cells counted when the loop starts, lowered by every
-// painted cell, stay exact.
+// painted cell, stay exact. For the same reason the cells the rule allows are the same from the
+// loop's start to its end, so the loop works them out once and its painters read them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "generation/GenerationRun.h"
 
 namespace terrivox {
+
+// Whether NeighboursAllow(run, r, q, a, b) holds, for every cell of the map at once: a few passes
+// over rows of bytes that the compiler can run many cells at a time, instead of eight looks per
+// cell. For the measures that ask it of every cell, and for the painters of a stage loop, which
+// read it instead of looking at the neighbours of every cell they paint.
+class TAllowedCells {
+public:
+    TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b);
+    // Built for the classes a and b (in either order).
+    bool Answers(uint16_t a, uint16_t b) const {
+        return (a == a_ && b == b_) || (a == b_ && b == a_);
+    }
+    bool At(int r, int q) const { return allowed_[size_t(r * kStride + q)] != 0; }
+    // Row r's answers for columns 1..W, 1 or 0 each.
+    const uint8_t* Row(int r) const { return &allowed_[size_t(r * kStride + 1)]; }
+    // The cells of the map where it holds.
+    int32_t Count() const;
+
+private:
+    // Bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and W + 1 off the map.
+    static constexpr int kStride = kGridStride + 2;
+    int w_;
+    uint16_t a_;
+    uint16_t b_;
+    std::array<uint8_t, kStride * kStride> allowed_;
+};
 
 class TStageLoop {
 public:
@@ -36,36 +64,23 @@ public:
     int32_t OpenCells() const { return open_; }
     // Cells holding `to`: when the loop started, then as last reported by Painted.
     int32_t Count() const { return count_; }
+    // Where the neighbour rule lets the loop paint, as it stood when the loop started and stays;
+    // null for the classes painted without the rule.
+    const TAllowedCells* Allowed() const { return allowed_ ? &*allowed_ : nullptr; }
 
 private:
     int32_t open_ = 0;
     int32_t count_ = 0;
+    std::optional<TAllowedCells> allowed_;
 };
 
 // While target > StageCount and some cell can take the class: StageCount := paint(). `paint`
 // makes the loop's draws and one painter call, and returns the painter's count of `to`. The
-// count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile.
+// count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile (or
+// report what they wrote to run.Painting). For coast and buildable land the loop's allowed cells
+// are in run.LoopAllowed meanwhile (unless the run asks for RecountEveryBlob).
 void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
                   const std::function<int32_t()>& paint);
-
-// Whether NeighboursAllow(run, r, q, a, b) holds, for every cell of the map at once: a few passes
-// over rows of bytes that the compiler can run many cells at a time, instead of eight looks per
-// cell. For the measures that ask it of every cell.
-class TAllowedCells {
-public:
-    TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b);
-    bool At(int r, int q) const { return allowed_[size_t(r * kStride + q)] != 0; }
-    // Row r's answers for columns 1..W, 1 or 0 each.
-    const uint8_t* Row(int r) const { return &allowed_[size_t(r * kStride + 1)]; }
-    // The cells of the map where it holds.
-    int32_t Count() const;
-
-private:
-    // Bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and W + 1 off the map.
-    static constexpr int kStride = kGridStride + 2;
-    int w_;
-    std::array<uint8_t, kStride * kStride> allowed_;
-};
 
 // The number of cells on the map holding `cls`: the running count while a stage loop paints
 // `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map.
@@ -94,6 +109,14 @@ inline bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a,
         }
     }
     return true;
+}
+
+// The neighbour rule as a painter asks it: read from the stage loop's allowed cells when a loop
+// painting `to` over `from` runs, else looked at.
+inline bool PainterMayPaint(const TGenerationRun& run, int r, int q, uint16_t from, uint16_t to) {
+    const TAllowedCells* allowed = run.LoopAllowed;
+    if (allowed != nullptr && allowed->Answers(from, to)) return allowed->At(r, q);
+    return NeighboursAllow(run, r, q, from, to);
 }
 
 }  // namespace terrivox
