@@ -54,52 +54,74 @@ void PaintSurroundedSpan(TGenerationRun& run, uint16_t from, uint16_t to, int r,
     }
 }
 
-// Paints the cells of one row slice that hold `from`, and those only where `allowed` is 1 when
-// it is given; returns how many it painted. A tight pass over contiguous cells, no branch per cell.
-int32_t PaintSlice(uint16_t* cells, const uint8_t* allowed, int n, uint16_t from, uint16_t to) {
+// Paints the cells of one row slice that hold `from`; returns how many it painted. Tight passes
+// over contiguous cells: blob rows are a few cells wide, so plain loops beat vector ones here.
+int32_t PaintSlice(uint16_t* cells, int n, uint16_t from, uint16_t to) {
     int32_t painted = 0;
-    if (allowed == nullptr) {
-        for (int i = 0; i < n; ++i) {
-            const int32_t hit = cells[i] == from;
-            cells[i] = hit ? to : cells[i];
-            painted += hit;
-        }
-        return painted;
-    }
     for (int i = 0; i < n; ++i) {
-        const int32_t hit = int32_t(cells[i] == from) & int32_t(allowed[i]);
-        cells[i] = hit ? to : cells[i];
-        painted += hit;
+        if (cells[i] != from) continue;
+        cells[i] = to;
+        ++painted;
     }
     return painted;
+}
+
+// The same, painting only where `allowed` (one byte a cell, 1 or 0) lets it.
+int32_t PaintAllowedSlice(uint16_t* cells, const uint8_t* allowed, int n, uint16_t from,
+                          uint16_t to) {
+    int32_t painted = 0;
+    for (int i = 0; i < n; ++i) {
+        if (cells[i] != from || allowed[i] == 0) continue;
+        cells[i] = to;
+        ++painted;
+    }
+    return painted;
+}
+
+// Walks the blob and hands paint(row, first, last) the part of each row's span on the map.
+template <class PaintFn>
+void WalkOnMap(TGenerationRun& run, int32_t row0, int32_t col0, uint16_t size, PaintFn&& paint) {
+    const int32_t w = run.W();
+    WalkBlob(run.Random, row0, col0, size, [w, &paint](int32_t row, int32_t first, int32_t last) {
+        if (row < 1 || row > w) return;
+        first = std::max(first, 1);
+        last = std::min(last, w);
+        if (first <= last) paint(row, first, last);
+    });
 }
 
 }  // namespace
 
 uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0, int32_t col0,
                    uint16_t size) {
-    const int32_t w = run.W();
     const bool surrounded = from == kTileCoast || from == kTileBuildable;
     // Inside a stage loop painting this pair the rule's answers are known for the whole loop.
-    const TAllowedCells* loopAllowed =
+    const TAllowedCells* allowed =
         surrounded && run.LoopAllowed != nullptr && run.LoopAllowed->Answers(from, to)
             ? run.LoopAllowed
             : nullptr;
+    if (surrounded && allowed == nullptr) {
+        WalkOnMap(run, row0, col0, size,
+                  [&run, from, to](int32_t row, int32_t first, int32_t last) {
+                      PaintSurroundedSpan(run, from, to, row, first, last);
+                  });
+        return uint16_t(CountTiles(run, to));
+    }
+    // The slices write their cells directly; the running count hears of them all at once.
+    uint16_t* tiles = run.TileMap.data();
     int32_t painted = 0;
-    WalkBlob(run.Random, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
-        if (row < 1 || row > w) return;
-        first = std::max(first, 1);
-        last = std::min(last, w);
-        if (first > last) return;
-        if (surrounded && loopAllowed == nullptr) {
-            PaintSurroundedSpan(run, from, to, row, first, last);
-            return;
-        }
-        const uint8_t* allowed = surrounded ? loopAllowed->Row(row) + (first - 1) : nullptr;
-        painted += PaintSlice(&run.TileMap[size_t(TGenerationRun::Index(row, first))], allowed,
-                              last - first + 1, from, to);
-    });
-    // The slices wrote their cells directly; the running count hears of them all at once.
+    if (allowed != nullptr) {
+        WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
+            painted +=
+                PaintAllowedSlice(&tiles[TGenerationRun::Index(row, first)],
+                                  allowed->Row(row) + (first - 1), last - first + 1, from, to);
+        });
+    } else {
+        WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
+            painted +=
+                PaintSlice(&tiles[TGenerationRun::Index(row, first)], last - first + 1, from, to);
+        });
+    }
     run.Painting.Changed(from, to, painted);
     return uint16_t(CountTiles(run, to));
 }

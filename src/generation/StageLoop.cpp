@@ -77,8 +77,8 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
         const uint8_t* up = &across[at - kStride];
         const uint8_t* down = &across[at + kStride];
         const uint8_t* mid = &ok[at];
-        uint8_t* out = &allowed_[at];
-        for (int q = 1; q <= w; ++q) out[q] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
+        uint8_t* out = &allowed_[size_t(TGenerationRun::Index(r, 1))];
+        for (int q = 1; q <= w; ++q) out[q - 1] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
     }
 }
 
@@ -86,9 +86,9 @@ int32_t TAllowedCells::Count() const {
     int32_t count = 0;
     for (int r = 1; r <= w_; ++r) {
         // A row's count fits 16 bits, which lets the compiler add many cells at a time.
-        const uint8_t* row = &allowed_[size_t(r * kStride)];
+        const uint8_t* row = Row(r);
         uint16_t rowCount = 0;
-        for (int q = 1; q <= w_; ++q) rowCount = uint16_t(rowCount + row[q]);
+        for (int q = 0; q < w_; ++q) rowCount = uint16_t(rowCount + row[q]);
         count += rowCount;
     }
     return count;

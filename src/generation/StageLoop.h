@@ -36,19 +36,22 @@ public:
     bool Answers(uint16_t a, uint16_t b) const {
         return (a == a_ && b == b_) || (a == b_ && b == a_);
     }
-    bool At(int r, int q) const { return allowed_[size_t(r * kStride + q)] != 0; }
+    bool At(int r, int q) const { return allowed_[size_t(TGenerationRun::Index(r, q))] != 0; }
     // Row r's answers for columns 1..W, 1 or 0 each.
-    const uint8_t* Row(int r) const { return &allowed_[size_t(r * kStride + 1)]; }
+    const uint8_t* Row(int r) const { return &allowed_[size_t(TGenerationRun::Index(r, 1))]; }
+    // The answer for cell (r, q) at TGenerationRun::Index(r, q), as in the tile map.
+    const uint8_t* Cells() const { return allowed_.data(); }
     // The cells of the map where it holds.
     int32_t Count() const;
 
 private:
-    // Bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and W + 1 off the map.
+    // The passes work on bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and
+    // W + 1 off the map.
     static constexpr int kStride = kGridStride + 2;
     int w_;
     uint16_t a_;
     uint16_t b_;
-    std::array<uint8_t, kStride * kStride> allowed_;
+    std::array<uint8_t, kGridCells> allowed_;
 };
 
 class TStageLoop {
