@@ -23,8 +23,11 @@ inline int32_t BlobWander(int32_t draw) {
 }
 
 // Calls paintSpan(row, firstCol, lastCol) for every row whose span is not empty, top to bottom.
+// paintSpan must not draw: the walk draws from its own copy of the generator, which the painter's
+// writes to the map cannot touch, so it stays in registers, and hands it back at the end.
 template <class SpanFn>
-void WalkBlob(TRandom& random, int32_t row0, int32_t col0, uint16_t size, SpanFn&& paintSpan) {
+void WalkBlob(TRandom& generator, int32_t row0, int32_t col0, uint16_t size, SpanFn&& paintSpan) {
+    TRandom random = generator;
     const int32_t n = size == 0 ? 1 : size;
     const int32_t rowEnd = row0 + n;
     int32_t rowsLeft = n;
@@ -47,6 +50,7 @@ void WalkBlob(TRandom& random, int32_t row0, int32_t col0, uint16_t size, SpanFn
         }
         if (width > 0) paintSpan(row, col, col + width);
     }
+    generator = random;
 }
 
 }  // namespace terrivox
