@@ -54,25 +54,25 @@ void PaintSurroundedSpan(TGenerationRun& run, uint16_t from, uint16_t to, int r,
     }
 }
 
-// Paints the cells of one row slice that hold `from`; returns how many it painted. Tight passes
-// over contiguous cells: blob rows are a few cells wide, so plain loops beat vector ones here.
-int32_t PaintSlice(uint16_t* cells, int n, uint16_t from, uint16_t to) {
+// Paints the cells first..last of one row (row[k] for k = 0 .. W - 1) that hold `from`; returns
+// how many it painted. Plain loops: blob rows are a few cells wide, too few for vector loops.
+int32_t PaintSlice(uint16_t* row, int first, int last, uint16_t from, uint16_t to) {
     int32_t painted = 0;
-    for (int i = 0; i < n; ++i) {
-        if (cells[i] != from) continue;
-        cells[i] = to;
+    for (int k = first; k <= last; ++k) {
+        if (row[k] != from) continue;
+        row[k] = to;
         ++painted;
     }
     return painted;
 }
 
-// The same, painting only where `allowed` (one byte a cell, 1 or 0) lets it.
-int32_t PaintAllowedSlice(uint16_t* cells, const uint8_t* allowed, int n, uint16_t from,
+// The same, painting only where `allowed` (one byte a cell, 1 or 0, in the same layout) lets it.
+int32_t PaintAllowedSlice(uint16_t* row, const uint8_t* allowed, int first, int last, uint16_t from,
                           uint16_t to) {
     int32_t painted = 0;
-    for (int i = 0; i < n; ++i) {
-        if (cells[i] != from || allowed[i] == 0) continue;
-        cells[i] = to;
+    for (int k = first; k <= last; ++k) {
+        if (row[k] != from || allowed[k] == 0) continue;
+        row[k] = to;
         ++painted;
     }
     return painted;
@@ -112,14 +112,13 @@ uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0
     int32_t painted = 0;
     if (allowed != nullptr) {
         WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
-            painted +=
-                PaintAllowedSlice(&tiles[TGenerationRun::Index(row, first)],
-                                  allowed->Row(row) + (first - 1), last - first + 1, from, to);
+            painted += PaintAllowedSlice(&tiles[TGenerationRun::Index(row, 1)], allowed->Row(row),
+                                         first - 1, last - 1, from, to);
         });
     } else {
         WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
             painted +=
-                PaintSlice(&tiles[TGenerationRun::Index(row, first)], last - first + 1, from, to);
+                PaintSlice(&tiles[TGenerationRun::Index(row, 1)], first - 1, last - 1, from, to);
         });
     }
     run.Painting.Changed(from, to, painted);
