@@ -26,7 +26,7 @@ struct TStartLocation {
 };
 
 class TGenerationRun;
-class TAllowedCells;
+class TStageLoop;
 // Diagnostics only: told the name of each stage as it ends ("start" as an attempt begins). It
 // must not draw or change the run.
 using TStageObserver = std::function<void(const TGenerationRun&, const char* stage)>;
@@ -60,9 +60,9 @@ public:
     TSearchBuffers Search;
     // The class a stage loop is painting, counted as SetTile changes cells.
     TRunningCount Painting;
-    // While a stage loop paints with the neighbour rule: where the rule lets it paint, which stays
-    // fixed for the whole loop (see StageLoop.h). Null otherwise.
-    const TAllowedCells* LoopAllowed = nullptr;
+    // The stage loop that is painting, for its painters to read what it knows (see StageLoop.h);
+    // null outside one, and always for RecountEveryBlob.
+    const TStageLoop* Loop = nullptr;
     // Diagnostics: the painters count the whole map after every blob instead of reading the
     // running count (the straightforward way, which the tests compare with).
     bool RecountEveryBlob = false;

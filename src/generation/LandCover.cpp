@@ -14,8 +14,10 @@ namespace terrivox {
 void PaintBuildableLand(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const uint16_t target = uint16_t(CountSurrounded(run, kTileCoast) * s.BuildableLand / 100);
-    RunStageLoop(run, target, kTileCoast, kTileBuildable, [&] {
+    // The room measure (CountSurrounded), kept for the loop to reuse.
+    const TAllowedCells room(run, kTileCoast, kTileCoast);
+    const uint16_t target = uint16_t(room.Count() * s.BuildableLand / 100);
+    RunStageLoop(run, target, kTileCoast, kTileBuildable, &room, [&] {
         int32_t col0 = run.Random.RandInt(w + 2) - 1;
         int32_t row0 = run.Random.RandInt(w + 2) - 1;
         int32_t size = run.Random.RandInt(10);
@@ -27,10 +29,11 @@ void PaintBuildableLand(TGenerationRun& run) {
 void PaintForest(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const int32_t room = CountSurrounded(run, kTileBuildable);
+    // The room measure (CountSurrounded), kept for the loop to reuse.
+    const TAllowedCells room(run, kTileBuildable, kTileBuildable);
     s.StageCount = 0;
-    const uint16_t target = uint16_t(room * s.Forest / 100);
-    RunStageLoop(run, target, kTileBuildable, kTileForest, [&] {
+    const uint16_t target = uint16_t(room.Count() * s.Forest / 100);
+    RunStageLoop(run, target, kTileBuildable, kTileForest, &room, [&] {
         int32_t col0 = run.Random.RandInt(w + 2) - 1;
         int32_t row0 = run.Random.RandInt(w + 2) - 1;
         int32_t size = run.Random.RandInt(10) + 2;

@@ -15,10 +15,12 @@ namespace terrivox {
 void RaiseMountains(TGenerationRun& run) {
     TMapSettings& s = run.Settings;
     const int w = run.W();
-    const int32_t room = CountSurrounded(run, kTileCoast);
+    // The room measure (CountSurrounded), kept for the loop to reuse.
+    const TAllowedCells roomCells(run, kTileCoast, kTileCoast);
+    const int32_t room = roomCells.Count();
     s.StageCount = 0;
     const uint16_t target = uint16_t((room - room * s.BuildableLand / 100) * s.Mountains / 100);
-    RunStageLoop(run, target, kTileCoast, kTileMountains, [&] {
+    RunStageLoop(run, target, kTileCoast, kTileMountains, &roomCells, [&] {
         if (run.Random.RandInt(100) > 60) return RaiseRange(run);
         int32_t size = run.Random.RandInt(5);
         if (size < 1) size = 1;

@@ -96,10 +96,8 @@ uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0
                    uint16_t size) {
     const bool surrounded = from == kTileCoast || from == kTileBuildable;
     // Inside a stage loop painting this pair the rule's answers are known for the whole loop.
-    const TAllowedCells* allowed =
-        surrounded && run.LoopAllowed != nullptr && run.LoopAllowed->Answers(from, to)
-            ? run.LoopAllowed
-            : nullptr;
+    const uint8_t* allowed =
+        surrounded && run.Loop != nullptr ? run.Loop->AllowedCells(from, to) : nullptr;
     if (surrounded && allowed == nullptr) {
         WalkOnMap(run, row0, col0, size,
                   [&run, from, to](int32_t row, int32_t first, int32_t last) {
@@ -112,8 +110,8 @@ uint16_t PaintBlob(TGenerationRun& run, uint16_t from, uint16_t to, int32_t row0
     int32_t painted = 0;
     if (allowed != nullptr) {
         WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {
-            painted += PaintAllowedSlice(&tiles[TGenerationRun::Index(row, 1)], allowed->Row(row),
-                                         first - 1, last - 1, from, to);
+            const int at = TGenerationRun::Index(row, 1);
+            painted += PaintAllowedSlice(&tiles[at], &allowed[at], first - 1, last - 1, from, to);
         });
     } else {
         WalkOnMap(run, row0, col0, size, [&](int32_t row, int32_t first, int32_t last) {

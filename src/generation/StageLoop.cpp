@@ -22,15 +22,13 @@ private:
     TRunningCount& count_;
 };
 
-// Shows the loop's allowed cells to its painters however the loop is left.
-class TAllowedScope {
+// Shows the loop to its painters however the loop is left.
+class TLoopScope {
 public:
-    TAllowedScope(TGenerationRun& run, const TAllowedCells* allowed) : run_(run) {
-        run_.LoopAllowed = allowed;
-    }
-    ~TAllowedScope() { run_.LoopAllowed = nullptr; }
-    TAllowedScope(const TAllowedScope&) = delete;
-    TAllowedScope& operator=(const TAllowedScope&) = delete;
+    TLoopScope(TGenerationRun& run, const TStageLoop* loop) : run_(run) { run_.Loop = loop; }
+    ~TLoopScope() { run_.Loop = nullptr; }
+    TLoopScope(const TLoopScope&) = delete;
+    TLoopScope& operator=(const TLoopScope&) = delete;
 
 private:
     TGenerationRun& run_;
@@ -94,26 +92,46 @@ int32_t TAllowedCells::Count() const {
     return count;
 }
 
-TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to) {
-    const bool neighbourRule = from == kTileCoast || from == kTileBuildable;
+TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to,
+                       const TAllowedCells* room)
+    : from_(from), to_(to) {
+    if (from != kTileCoast && from != kTileBuildable) {
+        CountCells(run, nullptr);
+        return;
+    }
+    if (room != nullptr && room->Answers(from, from)) {
+        CountCells(run, room->Cells());
+        if (count_ == 0) {
+            allowed_ = room;
+            return;
+        }
+        // Cells holding `to` let their neighbours take it too, which the room does not know.
+        count_ = 0;
+        open_ = 0;
+    }
+    allowed_ = &own_.emplace(run, from, to);
+    CountCells(run, allowed_->Cells());
+}
+
+void TStageLoop::CountCells(const TGenerationRun& run, const uint8_t* allowed) {
     const int w = run.W();
-    if (neighbourRule) allowed_.emplace(run, from, to);
-    // One pass for both counts, row by row: a row's counts fit 16 bits, which lets the compiler
+    // Both counts in one pass, row by row: a row's counts fit 16 bits, which lets the compiler
     // count many cells at a time.
     for (int r = 1; r <= w; ++r) {
-        const uint16_t* cells = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        const int at = TGenerationRun::Index(r, 1);
+        const uint16_t* cells = &run.TileMap[size_t(at)];
         uint16_t rowTo = 0;
         uint16_t rowOpen = 0;
-        if (neighbourRule) {
-            const uint8_t* free = allowed_->Row(r);
+        if (allowed != nullptr) {
+            const uint8_t* free = &allowed[at];
             for (int q = 0; q < w; ++q) {
-                rowTo = uint16_t(rowTo + (cells[q] == to));
-                rowOpen = uint16_t(rowOpen + ((cells[q] == from) & free[q]));
+                rowTo = uint16_t(rowTo + (cells[q] == to_));
+                rowOpen = uint16_t(rowOpen + ((cells[q] == from_) & free[q]));
             }
         } else {
             for (int q = 0; q < w; ++q) {
-                rowTo = uint16_t(rowTo + (cells[q] == to));
-                rowOpen = uint16_t(rowOpen + (cells[q] == from));
+                rowTo = uint16_t(rowTo + (cells[q] == to_));
+                rowOpen = uint16_t(rowOpen + (cells[q] == from_));
             }
         }
         count_ += rowTo;
@@ -127,12 +145,12 @@ void TStageLoop::Painted(int32_t countAfter) {
 }
 
 void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
-                  const std::function<int32_t()>& paint) {
+                  const TAllowedCells* room, const std::function<int32_t()>& paint) {
     if (!(target > run.Settings.StageCount)) return;
-    TStageLoop loop(run, from, to);
+    TStageLoop loop(run, from, to, room);
     TCountingScope counting(run.Painting, to, loop.Count());
     // The straightforward way looks at the neighbours for every blob, as outside a loop.
-    TAllowedScope allowed(run, run.RecountEveryBlob ? nullptr : loop.Allowed());
+    TLoopScope shown(run, run.RecountEveryBlob ? nullptr : &loop);
     while (target > run.Settings.StageCount && loop.CanPaint()) {
         run.Settings.StageCount = paint();
         loop.Painted(run.Settings.StageCount);

@@ -56,8 +56,14 @@ private:
 
 class TStageLoop {
 public:
-    // Counts the open cells and the cells already holding `to`.
-    TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to);
+    // Counts the open cells and the cells already holding `to`. `room`, when given, holds
+    // TAllowedCells(run, from, from) for the map as it is now and outlives the loop: while no cell
+    // holds `to` it agrees with the loop's own allowed cells, which then need no passes of their
+    // own.
+    TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to,
+               const TAllowedCells* room = nullptr);
+    TStageLoop(const TStageLoop&) = delete;
+    TStageLoop& operator=(const TStageLoop&) = delete;
 
     // Some cell can still take the new class.
     bool CanPaint() const { return open_ > 0; }
@@ -67,23 +73,36 @@ public:
     int32_t OpenCells() const { return open_; }
     // Cells holding `to`: when the loop started, then as last reported by Painted.
     int32_t Count() const { return count_; }
-    // Where the neighbour rule lets the loop paint, as it stood when the loop started and stays;
-    // null for the classes painted without the rule.
-    const TAllowedCells* Allowed() const { return allowed_ ? &*allowed_ : nullptr; }
+    // Where the neighbour rule lets this loop paint `to` over `from`, as it stood when the loop
+    // started and stays: one byte a cell, 1 or 0, at TGenerationRun::Index. Null when the loop
+    // paints another pair, or its classes without the rule.
+    const uint8_t* AllowedCells(uint16_t from, uint16_t to) const {
+        return allowed_ != nullptr && from == from_ && to == to_ ? allowed_->Cells() : nullptr;
+    }
 
 private:
+    // Counts `to`, and `from` where `allowed` (when given) lets it be painted.
+    void CountCells(const TGenerationRun& run, const uint8_t* allowed);
+
+    uint16_t from_;
+    uint16_t to_;
     int32_t open_ = 0;
     int32_t count_ = 0;
-    std::optional<TAllowedCells> allowed_;
+    const TAllowedCells* allowed_ = nullptr;
+    std::optional<TAllowedCells> own_;
 };
 
 // While target > StageCount and some cell can take the class: StageCount := paint(). `paint`
 // makes the loop's draws and one painter call, and returns the painter's count of `to`. The
-// count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile (or
-// report what they wrote to run.Painting). For coast and buildable land the loop's allowed cells
-// are in run.LoopAllowed meanwhile (unless the run asks for RecountEveryBlob).
+// count of `to` runs in run.Painting meanwhile, so the painters must write with SetTile (or tell
+// run.Painting what they wrote), and the loop is in run.Loop (unless the run asks for
+// RecountEveryBlob). `room` as for TStageLoop.
 void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
-                  const std::function<int32_t()>& paint);
+                  const TAllowedCells* room, const std::function<int32_t()>& paint);
+inline void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uint16_t to,
+                         const std::function<int32_t()>& paint) {
+    RunStageLoop(run, target, from, to, nullptr, paint);
+}
 
 // The number of cells on the map holding `cls`: the running count while a stage loop paints
 // `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map.
@@ -117,8 +136,8 @@ inline bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a,
 // The neighbour rule as a painter asks it: read from the stage loop's allowed cells when a loop
 // painting `to` over `from` runs, else looked at.
 inline bool PainterMayPaint(const TGenerationRun& run, int r, int q, uint16_t from, uint16_t to) {
-    const TAllowedCells* allowed = run.LoopAllowed;
-    if (allowed != nullptr && allowed->Answers(from, to)) return allowed->At(r, q);
+    const uint8_t* allowed = run.Loop != nullptr ? run.Loop->AllowedCells(from, to) : nullptr;
+    if (allowed != nullptr) return allowed[TGenerationRun::Index(r, q)] != 0;
     return NeighboursAllow(run, r, q, from, to);
 }
 
