@@ -19,6 +19,8 @@
 // more cell on each side in the row, and the movement map makes them walkable.
 #include "generation/Rivers.h"
 
+#include <algorithm>
+
 #include "generation/StageLoop.h"
 #include "mapfile/TileKind.h"
 
@@ -100,6 +102,9 @@ int32_t RaiseRange(TGenerationRun& run) {
     if (width < 1) width = 1;
     int pos = run.Random.RandInt(w - 10) + 5;
     TStrip strip = DrawOrientation(run);
+    // Inside the mountain loop the neighbour rule's answers are the loop's (see StageLoop.h).
+    const uint8_t* allowed =
+        run.Loop != nullptr ? run.Loop->AllowedCells(kTileCoast, kTileMountains) : nullptr;
     for (int t = 1; t <= w; ++t) {
         DriftPosition(run, pos, width);
         int d = run.Random.RandInt(8);
@@ -109,10 +114,14 @@ int32_t RaiseRange(TGenerationRun& run) {
             --width;
         ClampWidth(run, width);
         if (width <= 0) continue;
-        for (int j = pos; j <= pos + width; ++j) {
-            int r = strip.Row(t, j), q = strip.Col(t, j);
-            if (!run.OnMap(r, q) || run.Tile(r, q) != kTileCoast) continue;
-            if (!PainterMayPaint(run, r, q, kTileCoast, kTileMountains)) continue;
+        // Step t always lies on the map; of the run across it only j in 1..W does.
+        const int last = std::min(pos + width, w);
+        for (int j = std::max(pos, 1); j <= last; ++j) {
+            const int r = strip.Row(t, j), q = strip.Col(t, j);
+            if (run.Tile(r, q) != kTileCoast) continue;
+            if (!(allowed != nullptr ? allowed[TGenerationRun::Index(r, q)] != 0
+                                     : NeighboursAllow(run, r, q, kTileCoast, kTileMountains)))
+                continue;
             run.SetTile(r, q, kTileMountains);
             if (s.EnableSecretMountainPasses && r >= passRow && r <= passRow + 2) {
                 run.Mark(r, q) = 1;

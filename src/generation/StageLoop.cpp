@@ -99,7 +99,8 @@ TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to,
         CountCells(run, nullptr);
         return;
     }
-    if (room != nullptr && room->Answers(from, from)) {
+    // The straightforward way builds the loop's own cells.
+    if (room != nullptr && room->Answers(from, from) && !run.RecountEveryBlob) {
         CountCells(run, room->Cells());
         if (count_ == 0) {
             allowed_ = room;

@@ -133,12 +133,4 @@ inline bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a,
     return true;
 }
 
-// The neighbour rule as a painter asks it: read from the stage loop's allowed cells when a loop
-// painting `to` over `from` runs, else looked at.
-inline bool PainterMayPaint(const TGenerationRun& run, int r, int q, uint16_t from, uint16_t to) {
-    const uint8_t* allowed = run.Loop != nullptr ? run.Loop->AllowedCells(from, to) : nullptr;
-    if (allowed != nullptr) return allowed[TGenerationRun::Index(r, q)] != 0;
-    return NeighboursAllow(run, r, q, from, to);
-}
-
 }  // namespace terrivox
