@@ -58,7 +58,11 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
         uint8_t* row = &ok[size_t(r * kStride)];
         row[0] = 1;
         row[w + 1] = 1;
-        for (int q = 0; q < w; ++q) row[q + 1] = uint8_t((cells[q] == a) | (cells[q] == b));
+        if (a == b) {
+            for (int q = 0; q < w; ++q) row[q + 1] = uint8_t(cells[q] == a);
+        } else {
+            for (int q = 0; q < w; ++q) row[q + 1] = uint8_t((cells[q] == a) | (cells[q] == b));
+        }
     }
     // across: the cell and both cells beside it are ok; rows 0 and W + 1 lie off the map.
     std::array<uint8_t, kStride * kStride> across;
@@ -69,27 +73,21 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
         uint8_t* out = &across[size_t(r * kStride)];
         for (int q = 1; q <= w; ++q) out[q] = row[q - 1] & row[q] & row[q + 1];
     }
-    // Only the cells of the map are ever read back, so allowed_ is filled there only.
+    // Only the cells of the map are ever read back, so allowed_ is filled there only, and counted
+    // on the way (a row's count fits 16 bits, which lets the compiler add many cells at a time).
     for (int r = 1; r <= w; ++r) {
         const size_t at = size_t(r * kStride);
         const uint8_t* up = &across[at - kStride];
         const uint8_t* down = &across[at + kStride];
         const uint8_t* mid = &ok[at];
         uint8_t* out = &allowed_[size_t(TGenerationRun::Index(r, 1))];
-        for (int q = 1; q <= w; ++q) out[q - 1] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
-    }
-}
-
-int32_t TAllowedCells::Count() const {
-    int32_t count = 0;
-    for (int r = 1; r <= w_; ++r) {
-        // A row's count fits 16 bits, which lets the compiler add many cells at a time.
-        const uint8_t* row = Row(r);
         uint16_t rowCount = 0;
-        for (int q = 0; q < w_; ++q) rowCount = uint16_t(rowCount + row[q]);
-        count += rowCount;
+        for (int q = 1; q <= w; ++q) {
+            out[q - 1] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
+            rowCount = uint16_t(rowCount + out[q - 1]);
+        }
+        count_ += rowCount;
     }
-    return count;
 }
 
 TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to,

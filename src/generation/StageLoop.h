@@ -42,7 +42,7 @@ public:
     // The answer for cell (r, q) at TGenerationRun::Index(r, q), as in the tile map.
     const uint8_t* Cells() const { return allowed_.data(); }
     // The cells of the map where it holds.
-    int32_t Count() const;
+    int32_t Count() const { return count_; }
 
 private:
     // The passes work on bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and
@@ -51,6 +51,7 @@ private:
     int w_;
     uint16_t a_;
     uint16_t b_;
+    int32_t count_ = 0;
     std::array<uint8_t, kGridCells> allowed_;
 };
 
