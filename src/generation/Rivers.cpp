@@ -114,12 +114,15 @@ int32_t RaiseRange(TGenerationRun& run) {
             --width;
         ClampWidth(run, width);
         if (width <= 0) continue;
-        // Step t always lies on the map; of the run across it only j in 1..W does.
-        const int last = std::min(pos + width, w);
-        for (int j = std::max(pos, 1); j <= last; ++j) {
+        // Step t always lies on the map; of the run across it only j in 1..W does. Its cells lie
+        // a row or a column apart in the tile map.
+        const int first = std::max(pos, 1), last = std::min(pos + width, w);
+        const int apart = strip.westToEast ? kGridStride : 1;
+        int at = TGenerationRun::Index(strip.Row(t, first), strip.Col(t, first));
+        for (int j = first; j <= last; ++j, at += apart) {
+            if (run.TileMap[size_t(at)] != kTileCoast) continue;
             const int r = strip.Row(t, j), q = strip.Col(t, j);
-            if (run.Tile(r, q) != kTileCoast) continue;
-            if (!(allowed != nullptr ? allowed[TGenerationRun::Index(r, q)] != 0
+            if (!(allowed != nullptr ? allowed[at] != 0
                                      : NeighboursAllow(run, r, q, kTileCoast, kTileMountains)))
                 continue;
             run.SetTile(r, q, kTileMountains);

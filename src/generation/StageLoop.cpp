@@ -36,8 +36,7 @@ private:
 
 }  // namespace
 
-int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
-    if (run.Painting.Counts(cls) && !run.RecountEveryBlob) return run.Painting.Value();
+int32_t CountOnMap(const TGenerationRun& run, uint16_t cls) {
     int32_t count = 0;
     const int w = run.W();
     for (int r = 1; r <= w; ++r) {

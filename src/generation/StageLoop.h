@@ -105,9 +105,16 @@ inline void RunStageLoop(TGenerationRun& run, int32_t target, uint16_t from, uin
     RunStageLoop(run, target, from, to, nullptr, paint);
 }
 
+// The number of cells on the map holding `cls`, counted over the whole map.
+int32_t CountOnMap(const TGenerationRun& run, uint16_t cls);
+
 // The number of cells on the map holding `cls`: the running count while a stage loop paints
-// `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map.
-int32_t CountTiles(const TGenerationRun& run, uint16_t cls);
+// `cls` (unless the run asks for RecountEveryBlob), else counted over the whole map. Inline: the
+// painters ask it after every blob.
+inline int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
+    if (run.Painting.Counts(cls) && !run.RecountEveryBlob) return run.Painting.Value();
+    return CountOnMap(run, cls);
+}
 
 // The neighbour rule of the painters: every neighbour of (r, q) is off the map or holds a or b.
 // Inline: the brush and the room measures ask it for nearly every cell they look at.
