@@ -40,8 +40,11 @@ int32_t CountOnMap(const TGenerationRun& run, uint16_t cls) {
     int32_t count = 0;
     const int w = run.W();
     for (int r = 1; r <= w; ++r) {
+        // A row's count fits 16 bits, which lets the compiler count many cells at a time.
         const uint16_t* row = &run.TileMap[TGenerationRun::Index(r, 1)];
-        count += int32_t(std::count(row, row + w, cls));
+        uint16_t rowCount = 0;
+        for (int q = 0; q < w; ++q) rowCount = uint16_t(rowCount + (row[q] == cls));
+        count += rowCount;
     }
     return count;
 }
@@ -81,11 +84,14 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
         const uint8_t* mid = &ok[at];
         uint8_t* out = &allowed_[size_t(TGenerationRun::Index(r, 1))];
         uint16_t rowCount = 0;
+        uint16_t rowHeld = 0;
         for (int q = 1; q <= w; ++q) {
             out[q - 1] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
             rowCount = uint16_t(rowCount + out[q - 1]);
+            rowHeld = uint16_t(rowHeld + (out[q - 1] & mid[q]));
         }
         count_ += rowCount;
+        held_ += rowHeld;
     }
 }
 
@@ -97,15 +103,12 @@ TStageLoop::TStageLoop(const TGenerationRun& run, uint16_t from, uint16_t to,
         return;
     }
     // The straightforward way builds the loop's own cells.
-    if (room != nullptr && room->Answers(from, from) && !run.RecountEveryBlob) {
-        CountCells(run, room->Cells());
-        if (count_ == 0) {
-            allowed_ = room;
-            return;
-        }
-        // Cells holding `to` let their neighbours take it too, which the room does not know.
-        count_ = 0;
-        open_ = 0;
+    // Cells holding `to` would let their neighbours take it too, which the room does not know.
+    if (room != nullptr && room->Answers(from, from) && !run.RecountEveryBlob &&
+        CountOnMap(run, to) == 0) {
+        allowed_ = room;
+        open_ = room->HeldCount();
+        return;
     }
     allowed_ = &own_.emplace(run, from, to);
     CountCells(run, allowed_->Cells());

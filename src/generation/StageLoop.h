@@ -43,6 +43,8 @@ public:
     const uint8_t* Cells() const { return allowed_.data(); }
     // The cells of the map where it holds.
     int32_t Count() const { return count_; }
+    // Those of them that hold a or b themselves.
+    int32_t HeldCount() const { return held_; }
 
 private:
     // The passes work on bordered rows: cell (r, q) at r * kStride + q, rows and columns 0 and
@@ -52,6 +54,7 @@ private:
     uint16_t a_;
     uint16_t b_;
     int32_t count_ = 0;
+    int32_t held_ = 0;
     std::array<uint8_t, kGridCells> allowed_;
 };
 
