@@ -76,19 +76,20 @@ TAllowedCells::TAllowedCells(const TGenerationRun& run, uint16_t a, uint16_t b)
         for (int q = 1; q <= w; ++q) out[q] = row[q - 1] & row[q] & row[q + 1];
     }
     // Only the cells of the map are ever read back, so allowed_ is filled there only, and counted
-    // on the way (a row's count fits 16 bits, which lets the compiler add many cells at a time).
+    // on the way (a row's counts fit 8 bits, which lets the compiler add many cells at a time).
+    static_assert(kGridStride <= 255, "a row's counts must fit 8 bits");
     for (int r = 1; r <= w; ++r) {
         const size_t at = size_t(r * kStride);
         const uint8_t* up = &across[at - kStride];
         const uint8_t* down = &across[at + kStride];
         const uint8_t* mid = &ok[at];
         uint8_t* out = &allowed_[size_t(TGenerationRun::Index(r, 1))];
-        uint16_t rowCount = 0;
-        uint16_t rowHeld = 0;
+        uint8_t rowCount = 0;
+        uint8_t rowHeld = 0;
         for (int q = 1; q <= w; ++q) {
             out[q - 1] = up[q] & down[q] & mid[q - 1] & mid[q + 1];
-            rowCount = uint16_t(rowCount + out[q - 1]);
-            rowHeld = uint16_t(rowHeld + (out[q - 1] & mid[q]));
+            rowCount = uint8_t(rowCount + out[q - 1]);
+            rowHeld = uint8_t(rowHeld + (out[q - 1] & mid[q]));
         }
         count_ += rowCount;
         held_ += rowHeld;

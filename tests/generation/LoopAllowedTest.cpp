@@ -130,5 +130,15 @@ TEST(LoopAllowed, TheRoomStandsInOnlyWhileNoCellHoldsTheNewClass) {
     EXPECT_EQ(TStageLoop(*t.run, 1, 0).AllowedCells(1, 0), nullptr);
 }
 
+// The counts come row by row: a full row of the largest map counts whole.
+TEST(LoopAllowed, CountsFullRowsOfTheLargestMap) {
+    TStageRun t(PlainRecord(128, 60), 1);
+    t.Fill(0x30);
+    const TAllowedCells room(*t.run, 0x30, 0x30);
+    EXPECT_EQ(room.Count(), 128 * 128);
+    EXPECT_EQ(room.HeldCount(), 128 * 128);
+    EXPECT_EQ(TStageLoop(*t.run, 0x30, 0x80, &room).OpenCells(), 128 * 128);
+}
+
 }  // namespace
 }  // namespace terrivox
