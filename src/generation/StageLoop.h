@@ -37,8 +37,6 @@ public:
         return (a == a_ && b == b_) || (a == b_ && b == a_);
     }
     bool At(int r, int q) const { return allowed_[size_t(TGenerationRun::Index(r, q))] != 0; }
-    // Row r's answers for columns 1..W, 1 or 0 each.
-    const uint8_t* Row(int r) const { return &allowed_[size_t(TGenerationRun::Index(r, 1))]; }
     // The answer for cell (r, q) at TGenerationRun::Index(r, q), as in the tile map.
     const uint8_t* Cells() const { return allowed_.data(); }
     // The cells of the map where it holds.
@@ -120,7 +118,7 @@ inline int32_t CountTiles(const TGenerationRun& run, uint16_t cls) {
 }
 
 // The neighbour rule of the painters: every neighbour of (r, q) is off the map or holds a or b.
-// Inline: the brush and the room measures ask it for nearly every cell they look at.
+// Inline: outside a stage loop the painters ask it for nearly every cell they look at.
 inline bool NeighboursAllow(const TGenerationRun& run, int r, int q, uint16_t a, uint16_t b) {
     const int w = run.W();
     if (r > 1 && r < w && q > 1 && q < w) {
