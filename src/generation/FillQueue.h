@@ -1,12 +1,13 @@
-// The work list and visited grid shared by the land search and the region map. Both walk the
-// map depth first: the top entry of a last-in, first-out list remembers which of its eight
-// neighbours it tries next, and a neighbour that is taken is pushed on top and explored before
-// the rest. The run keeps the buffers so that placement's many searches allocate and clear
+// The work list and visited grid of the land search, and the region map's buffers. The search
+// walks the map depth first: the top entry of a last-in, first-out list remembers which of its
+// eight neighbours it tries next, and a neighbour that is taken is pushed on top and explored
+// before the rest. The run keeps the buffers so that placement's many searches allocate and clear
 // nothing; the answers are those of a fresh list and a cleared grid.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace terrivox {
@@ -42,19 +43,20 @@ private:
     uint32_t current_ = 0;
 };
 
-// A cell of the region map's fill: its index in a grid with a border of one cell all round, and
-// its index in the run's 128-stride grids.
-struct TRegionCell {
-    int32_t padded;
-    int32_t grid;
+// The region map's working grids (see RegionMap.cpp), made for one map size and never cleared:
+// each call writes every cell it reads, but for the border round the classes, set once.
+struct TRegionBuffers {
+    int Stride = 0;  // of the bordered grids; 0 before they are made
+    std::unique_ptr<uint8_t[]> Classes;
+    std::unique_ptr<uint32_t[]> Labels;
+    std::unique_ptr<uint32_t[]> Parents;
+    std::unique_ptr<uint32_t[]> Numbers;
 };
 
 struct TSearchBuffers {
     TFillQueue Queue;
     TVisitMap Visits;
-    // The region map's work list and its bordered grid of cell kinds.
-    std::vector<TRegionCell> RegionCells;
-    std::vector<uint8_t> RegionKinds;
+    TRegionBuffers Regions;
 };
 
 // What a fill does with an on-map neighbour it has looked at.

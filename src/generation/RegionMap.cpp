@@ -9,12 +9,21 @@
 // kept, as the map file stores them: a 257th region is 0 again, and regions 253 and 254 look like
 // mountains and forest until the kind byte written beside them tells them apart.
 //
-// Only which cells a flood reaches decides the numbers, never the order it reaches them in (each
-// flood ends before the next seed is looked for), so the fill below keeps a plain list of cells
-// to expand and a bordered grid of kinds in which a numbered cell is cleared to "nothing".
+// The numbers are those of that fill, found without flooding cell by cell. A flood that takes a
+// water cell or a land cell that is no shore takes the whole eight-connected area of such cells
+// around it (every cell of the area it takes is expanded), so the areas are labelled first, in
+// one pass with a union-find over provisional labels. A second pass in row order then meets each
+// area first exactly where its flood would be seeded, unless a shore seed took it earlier, and
+// numbers it there. A shore cell goes to the earliest flood that reaches it: the floods seeded
+// before it are those numbered so far, and of them the ones that reach it are those of its
+// neighbouring areas and of its neighbouring shore cells that were seeds. Numbers grow with the
+// seeds, so the earliest is the smallest; with none, the shore cell is a seed itself and its flood
+// takes every neighbouring area not yet numbered. Numbers are compared whole, before the low
+// eight bits are kept.
 #include "generation/RegionMap.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "generation/FillQueue.h"
 #include "mapfile/TileKind.h"
@@ -25,76 +34,155 @@ namespace {
 constexpr uint16_t kMountainRegion = 253;
 constexpr uint16_t kForestRegion = 254;
 
-// A cell of the bordered kind grid: 0 off the map or already numbered, else the kind plus one,
-// with kShoreBit for shore tiles.
-constexpr uint8_t kDone = 0;
-constexpr uint8_t kKindBits = 0x07;
-constexpr uint8_t kShoreBit = 0x10;
+// A cell's class in the bordered grid; kOff for the border round the map.
+enum : uint8_t { kOff, kWater, kLand, kShore, kForest, kMountain };
 
-uint8_t KindCode(uint16_t tile) {
-    const TTileKind t = TileKind(tile);
-    return uint8_t((uint8_t(t.kind) + 1) | (t.shore ? kShoreBit : 0));
+constexpr uint8_t ClassOf(TTileKind t) {
+    switch (t.kind) {
+        case TKind::Water: return kWater;
+        case TKind::Land: return t.shore ? kShore : kLand;
+        case TKind::Forest: return kForest;
+        case TKind::Mountain: return kMountain;
+    }
+    return kMountain;
+}
+constexpr auto kClassOfTile = TileKindTable(ClassOf);
+
+// Only land has shore tiles, so a flood never meets a shore cell of another kind.
+static_assert([] {
+    for (int i = 0; i < kTileKindSteps; ++i) {
+        const TTileKind t = TileKind(uint16_t(i << 4));
+        if (t.shore && t.kind != TKind::Land) return false;
+    }
+    return true;
+}());
+
+// Roots are the smallest label of their set, so every label's parent is at most the label.
+uint32_t Root(uint32_t* parent, uint32_t x) {
+    while (parent[x] != x) {
+        parent[x] = parent[parent[x]];
+        x = parent[x];
+    }
+    return x;
 }
 
-constexpr uint8_t kMountainCode = uint8_t(TKind::Mountain) + 1;
-constexpr uint8_t kForestCode = uint8_t(TKind::Forest) + 1;
-constexpr uint8_t kWaterCode = uint8_t(TKind::Water) + 1;
+uint32_t Join(uint32_t* parent, uint32_t a, uint32_t b) {
+    a = Root(parent, a);
+    b = Root(parent, b);
+    if (a < b) std::swap(a, b);
+    parent[a] = b;
+    return b;
+}
 }  // namespace
 
 void BuildRegionMap(TGenerationRun& run) {
-    const int w = std::min(run.W(), kGridStride);
+    const int w = std::clamp(run.W(), 0, kGridStride);
     const int stride = w + 2;
-    std::vector<uint8_t>& kinds = run.Search.RegionKinds;
-    kinds.assign(size_t(stride) * size_t(stride), kDone);
-    for (int r = 1; r <= w; ++r)
-        for (int q = 1; q <= w; ++q) kinds[size_t(r * stride + q)] = KindCode(run.Tile(r, q));
+    TRegionBuffers& b = run.Search.Regions;
+    if (b.Stride != stride) {
+        const size_t padded = size_t(stride) * size_t(stride);
+        const size_t cells = size_t(w) * size_t(w) + 1;  // labels count from 1, one a cell at most
+        b.Classes = std::make_unique_for_overwrite<uint8_t[]>(padded);
+        b.Labels = std::make_unique_for_overwrite<uint32_t[]>(padded);
+        b.Parents = std::make_unique_for_overwrite<uint32_t[]>(cells);
+        b.Numbers = std::make_unique_for_overwrite<uint32_t[]>(cells);
+        for (int i = 0; i < stride; ++i) {
+            b.Classes[size_t(i)] = b.Classes[padded - 1 - size_t(i)] = kOff;
+            b.Classes[size_t(i * stride)] = b.Classes[size_t(i * stride + stride - 1)] = kOff;
+        }
+        b.Stride = stride;
+    }
+    uint8_t* const cls = b.Classes.get();
+    uint32_t* const label = b.Labels.get();
+    uint32_t* const parent = b.Parents.get();
 
-    // Neighbour offsets in the bordered grid and in the 128-stride grids.
-    const int32_t paddedStep[8] = {-stride - 1, -stride,    -stride + 1, -1,
-                                   1,           stride - 1, stride,      stride + 1};
-    const int32_t gridStep[8] = {-kGridStride - 1, -kGridStride, -kGridStride + 1, -1, 1,
-                                 kGridStride - 1,  kGridStride,  kGridStride + 1};
-
-    // Every cell is listed at most once (it is numbered as it is listed), so the list never
-    // needs more room than the map has cells.
-    std::vector<TRegionCell>& list = run.Search.RegionCells;
-    list.resize(size_t(w) * size_t(w));
-    TRegionCell* const cells = list.data();
-    uint32_t nextLand = 0, nextWater = 0;
+    // Pass one: classes, and a provisional label for every water and non-shore land cell, joined
+    // with those of its neighbours above and to the left. Shore, forest and mountain cells get 0;
+    // a shore cell's label later holds its seed's number plus one when it is a seed.
+    uint32_t labels = 0;
     for (int r = 1; r <= w; ++r) {
+        const uint16_t* const tiles = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
         for (int q = 1; q <= w; ++q) {
-            const int32_t seed = r * stride + q;
-            const uint8_t code = kinds[size_t(seed)];
-            if (code == kDone) continue;  // numbered by an earlier flood
-            const uint8_t kind = code & kKindBits;
-            if (kind == kMountainCode) {
-                run.Region(r, q) = kMountainRegion;
+            const int p = r * stride + q;
+            const uint8_t c = kClassOfTile[tiles[q - 1] >> 4];
+            cls[p] = c;
+            if (c != kWater && c != kLand) {
+                label[p] = 0;
                 continue;
             }
-            if (kind == kForestCode) {
-                run.Region(r, q) = kForestRegion;
-                continue;
+            const int n = p - stride;
+            if (cls[n] == c) {  // above; its area already holds the other three
+                label[p] = label[n];
+            } else if (cls[n + 1] == c) {
+                if (cls[n - 1] == c)
+                    label[p] = Join(parent, label[n + 1], label[n - 1]);
+                else if (cls[p - 1] == c)
+                    label[p] = Join(parent, label[n + 1], label[p - 1]);
+                else
+                    label[p] = label[n + 1];
+            } else if (cls[n - 1] == c) {
+                label[p] = label[n - 1];
+            } else if (cls[p - 1] == c) {
+                label[p] = label[p - 1];
+            } else {
+                ++labels;
+                parent[labels] = labels;
+                label[p] = labels;
             }
-            uint32_t& counter = kind == kWaterCode ? nextWater : nextLand;
-            const uint16_t number = uint16_t(counter & 0xFF);
-            // The seed is expanded even when it is a shore tile; other shore tiles are not.
-            size_t top = 0;
-            cells[top++] = {seed, TGenerationRun::Index(r, q)};
-            kinds[size_t(seed)] = kDone;
-            run.RegionMap[size_t(TGenerationRun::Index(r, q))] = number;
-            while (top > 0) {
-                const TRegionCell at = cells[--top];
-                for (int d = 0; d < 8; ++d) {
-                    const int32_t p = at.padded + paddedStep[d];
-                    const uint8_t c = kinds[size_t(p)];
-                    if (c == kDone || (c & kKindBits) != kind) continue;
-                    kinds[size_t(p)] = kDone;
-                    const int32_t g = at.grid + gridStep[d];
-                    run.RegionMap[size_t(g)] = number;
-                    if (!(c & kShoreBit)) cells[top++] = {p, g};
+        }
+    }
+    // Every parent is a smaller label, so in rising order each label finds its root in one step.
+    // `number` holds an area's number plus one, 0 while it has none.
+    uint32_t* const number = b.Numbers.get();
+    std::fill_n(number, labels + 1, 0u);
+    for (uint32_t i = 1; i <= labels; ++i) parent[i] = parent[parent[i]];
+
+    const int step[8] = {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1};
+    // Pass two, in row order: the seeds, as the fill takes them.
+    uint32_t land = 0, water = 0;  // numbers given so far
+    for (int r = 1; r <= w; ++r) {
+        uint16_t* const region = &run.RegionMap[size_t(TGenerationRun::Index(r, 1))];
+        for (int q = 1; q <= w; ++q) {
+            const int p = r * stride + q;
+            uint32_t got;
+            switch (cls[p]) {
+                case kMountain: region[q - 1] = kMountainRegion; continue;
+                case kForest: region[q - 1] = kForestRegion; continue;
+                case kWater: {
+                    uint32_t& n = number[parent[label[p]]];
+                    if (n == 0) n = ++water;
+                    got = n;
+                    break;
+                }
+                case kLand: {
+                    uint32_t& n = number[parent[label[p]]];
+                    if (n == 0) n = ++land;
+                    got = n;
+                    break;
+                }
+                default: {  // kShore
+                    got = UINT32_MAX;
+                    for (const int d : step) {
+                        const int at = p + d;
+                        const uint32_t v = cls[at] == kLand    ? number[parent[label[at]]]
+                                           : cls[at] == kShore ? label[at]
+                                                               : 0;
+                        if (v != 0 && v < got) got = v;
+                    }
+                    if (got == UINT32_MAX) {
+                        got = ++land;
+                        label[p] = got;
+                        for (const int d : step) {
+                            const int at = p + d;
+                            if (cls[at] != kLand) continue;
+                            uint32_t& n = number[parent[label[at]]];
+                            if (n == 0) n = got;
+                        }
+                    }
+                    break;
                 }
             }
-            ++counter;
+            region[q - 1] = uint16_t((got - 1) & 0xFF);
         }
     }
 }

@@ -6,6 +6,7 @@
 // against light water) and walls from 0x800 up, but generation never makes any, so the clamp
 // never changes a generated map. "Black Map" writes one tile everywhere but leaves every other
 // section as generated.
+#include <algorithm>
 #include <array>
 
 #include "mapfile/TileKind.h"
@@ -15,8 +16,8 @@ namespace terrivox {
 namespace {
 
 // How the game's region map marks a cell: open to ships, to land units, or to neither.
-uint8_t RegionKindByte(uint16_t t) {
-    switch (TileKind(t).kind) {
+constexpr uint8_t RegionKindByte(TTileKind t) {
+    switch (t.kind) {
         case TKind::Water: return 0x00;
         case TKind::Land: return 0x40;
         case TKind::Forest:
@@ -24,6 +25,7 @@ uint8_t RegionKindByte(uint16_t t) {
     }
     return 0x00;
 }
+constexpr auto kRegionKindByte = TileKindTable(RegionKindByte);
 
 uint32_t Cells(const TMapSettings& s) { return static_cast<uint32_t>(s.MapSize * s.MapSize); }
 
@@ -53,13 +55,23 @@ uint16_t FileTileWord(uint16_t t, bool blankMap) {
 void WriteTileSection(TMapOutput& out, const TMapSettings& s, const TMapGrids& grids) {
     out.PutSectionHeader("MTXM", 2 * Cells(s));
     const int W = s.MapSize;
-    const bool blank = s.BlankMap != 0;
     TRowBytes row;
+    if (s.BlankMap != 0) {
+        for (int q = 0; q < W; ++q) {
+            row[size_t(2 * q)] = 0x01;
+            row[size_t(2 * q + 1)] = 0x00;
+        }
+        for (int r = 1; r <= W; ++r) out.PutSpan(row.data(), 2 * W);
+        return;
+    }
     for (int r = 1; r <= W; ++r) {
-        for (int q = 1; q <= W; ++q) {
-            const uint16_t word = FileTileWord(grids.TileMap[TMapGrids::Index(r, q)], blank);
-            row[size_t(2 * (q - 1))] = static_cast<uint8_t>(word & 0xFF);
-            row[size_t(2 * (q - 1) + 1)] = static_cast<uint8_t>(word >> 8);
+        const uint16_t* const tiles = &grids.TileMap[size_t(TMapGrids::Index(r, 1))];
+        // FileTileWord's clamp without branches, so that the loop runs on whole vectors.
+        for (int q = 0; q < W; ++q) {
+            const uint16_t t = tiles[q];
+            const uint8_t high = uint8_t(std::min(t >> 8, 7));
+            row[size_t(2 * q)] = uint8_t(t & 0xFF);
+            row[size_t(2 * q + 1)] = high == 1 ? 0 : high;
         }
         out.PutSpan(row.data(), 2 * W);
     }
@@ -86,10 +98,12 @@ void WriteRegionSection(TMapOutput& out, const TMapSettings& s, const TMapGrids&
     const int W = s.MapSize;
     TRowBytes row;
     for (int r = 1; r <= W; ++r) {
-        for (int q = 1; q <= W; ++q) {
-            const int i = TMapGrids::Index(r, q);
-            row[size_t(2 * (q - 1))] = static_cast<uint8_t>(grids.RegionMap[i] & 0xFF);
-            row[size_t(2 * (q - 1) + 1)] = RegionKindByte(grids.TileMap[i]);
+        const int i = TMapGrids::Index(r, 1);
+        const uint16_t* const regions = &grids.RegionMap[size_t(i)];
+        const uint16_t* const tiles = &grids.TileMap[size_t(i)];
+        for (int q = 0; q < W; ++q) {
+            row[size_t(2 * q)] = static_cast<uint8_t>(regions[q] & 0xFF);
+            row[size_t(2 * q + 1)] = kRegionKindByte[tiles[q] >> 4];
         }
         out.PutSpan(row.data(), 2 * W);
     }

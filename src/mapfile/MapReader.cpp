@@ -208,7 +208,9 @@ TMapModel ParseMapFile(std::span<const uint8_t> bytes) {
     if (index.Has("UGRD")) index.Data("UGRD", 782);
     if (index.Has("OILM"))
         index.Data("OILM", std::size_t(map.Width) * map.Height, "a " + dims + " map");
-    if (index.Has("REGM")) ReadGridWords(index, "REGM", map.Width, map.Height, dims);
+    // The model keeps no regions: only the section's length is checked.
+    if (index.Has("REGM"))
+        index.Data("REGM", 2 * std::size_t(map.Width) * map.Height, "a " + dims + " map");
 
     const auto units = index.Data("UNIT");
     if (units.size() % 8 != 0) {

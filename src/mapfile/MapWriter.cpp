@@ -41,6 +41,9 @@ std::vector<uint8_t> MapFileBytes(const TMapSettings& s, const TMapGrids& grids,
                                     " cannot be written as a map");
     }
     TMemorySink sink;
+    // Room for the whole file (the fixed sections take under 8 KB), so that the bytes are not
+    // copied again each time the vector would grow.
+    sink.Bytes.reserve(8192 + 7 * std::size_t(s.MapSize * s.MapSize) + units.size());
     TMapOutput out(sink);
     WriteMapSections(out, s, grids, units);
     return std::move(sink.Bytes);

@@ -3,6 +3,8 @@
 // paint are named here too.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace terrivox {
@@ -31,8 +33,8 @@ struct TTileKind {
 // mountains: nothing walks or sails through them. The raw classes and the blank tile (below
 // 0x10) count as water. The kinds follow the movement words the game's own maps carry: every
 // tile of every map in the shared collection has the ships' bit exactly when it is water here
-// (see the tile kind tests). Inline: the region map and the land search ask for every cell.
-inline TTileKind TileKind(uint16_t v) {
+// (see the tile kind tests). Inline, as constexpr is: the land search asks for every cell.
+constexpr TTileKind TileKind(uint16_t v) {
     switch (v >> 8) {
         case 0x0:
             switch (v >> 4) {
@@ -55,6 +57,18 @@ inline TTileKind TileKind(uint16_t v) {
         case 0x7: return {TKind::Forest, false};
         default: return {TKind::Mountain, false};
     }
+}
+
+// TileKind looks at a tile number only above its low four bits (a solid tile's variation), so
+// a table of 4096 entries indexed by `v >> 4` answers for every number: the region map and the
+// map writer, which ask for every cell, read such a table of their own codes.
+constexpr int kTileKindSteps = 0x10000 >> 4;
+
+template <class Code>
+constexpr auto TileKindTable(Code code) {
+    std::array<decltype(code(TTileKind{})), kTileKindSteps> table{};
+    for (int i = 0; i < kTileKindSteps; ++i) table[std::size_t(i)] = code(TileKind(uint16_t(i << 4)));
+    return table;
 }
 
 }  // namespace terrivox

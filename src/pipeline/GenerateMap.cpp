@@ -18,6 +18,8 @@
 // left behind.
 #include "pipeline/GenerateMap.h"
 
+#include <algorithm>
+
 #include "generation/Coastline.h"
 #include "generation/Decorate.h"
 #include "generation/MoveMap.h"
@@ -41,12 +43,23 @@ void Show(TGenerationRun& run, int progress, const char* caption) {
     run.Observer.SetCaption(caption);
 }
 
+// Every attempt starts from cleared grids, but only the marks are cleared whole: the rivers set a
+// few and the movement map reads them all. On the map, the island mass writes every tile, and the
+// region map and the movement map every cell of theirs, before anything reads them; the mine
+// claims are cleared before placement, the one stage that uses them. Off a map smaller than the
+// grids nothing writes those cells again, so they are cleared here.
 void ClearGrids(TGenerationRun& run) {
-    run.TileMap.fill(0);
+    const int w = std::clamp(run.W(), 0, kGridStride);
     run.MarkMap.fill(0);
-    run.RegionMap.fill(0);
-    run.MoveMap.fill(0);
-    run.MineClaimMap.fill(0);
+    for (int r = 1; r <= w; ++r) {
+        const auto off = size_t(TGenerationRun::Index(r, w + 1));
+        std::fill_n(run.TileMap.begin() + off, kGridStride - w, uint16_t(0));
+        std::fill_n(run.RegionMap.begin() + off, kGridStride - w, uint16_t(0));
+    }
+    const auto below = size_t(w) * kGridStride;
+    std::fill(run.TileMap.begin() + below, run.TileMap.end(), uint16_t(0));
+    std::fill(run.RegionMap.begin() + below, run.RegionMap.end(), uint16_t(0));
+    std::fill(run.MoveMap.begin() + size_t(w) * size_t(w), run.MoveMap.end(), uint8_t(0));
 }
 
 void AskAboutUnplacedPlayers(TGenerationRun& run, TUnplacedAnswerer& answerer) {

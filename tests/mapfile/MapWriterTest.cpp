@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "mapfile/MapSections.h"
 #include "mapfile/MapWriter.h"
+#include "mapfile/TileKind.h"
 #include "mapfile/WriterTestKit.h"
 
 namespace terrivox {
@@ -188,6 +190,31 @@ TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
         const std::size_t at = 2 * (63 * 64 + i);
         EXPECT_EQ(regions[at], cases[i].region & 0xFF) << std::hex << cases[i].tile;
         EXPECT_EQ(regions[at + 1], cases[i].kind) << std::hex << cases[i].tile;
+    }
+}
+
+// The sections are written a row at a time from tables and whole-row arithmetic; every tile
+// number must still come out as FileTileWord and TileKind say, in its own cell.
+TEST(MapFileSections, EveryTileNumberIsWrittenAsItsWordAndItsKindInItsOwnCell) {
+    auto kindByte = [](uint16_t tile) -> uint8_t {
+        const TKind k = TileKind(tile).kind;
+        return k == TKind::Water ? 0x00 : k == TKind::Land ? 0x40 : 0xFF;
+    };
+    for (uint32_t first = 0; first < 0x10000; first += 128 * 128) {
+        TWriterRun w(128);
+        for (int i = 0; i < 128 * 128; ++i) {
+            w.run->Tile(1 + i / 128, 1 + i % 128) = uint16_t(first + uint32_t(i));
+            w.run->Region(1 + i / 128, 1 + i % 128) = uint16_t(i * 7);
+        }
+        const auto sections = Sections(RunMapFileBytes(*w.run));
+        const auto& tiles = Find(sections, "MTXM")->data;
+        const auto& regions = Find(sections, "REGM")->data;
+        for (std::size_t i = 0; i < 128 * 128; ++i) {
+            const uint16_t tile = uint16_t(first + i);
+            ASSERT_EQ(Word(tiles, 2 * i), FileTileWord(tile, false)) << std::hex << tile;
+            ASSERT_EQ(regions[2 * i], uint8_t(i * 7)) << std::hex << tile;
+            ASSERT_EQ(regions[2 * i + 1], kindByte(tile)) << std::hex << tile;
+        }
     }
 }
 

@@ -66,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TKindRow{"no_tile", 0xFFFF, M, false, TGround::Blank, false}),
     [](const testing::TestParamInfo<TKindRow>& info) { return std::string(info.param.what); });
 
+// The region map and the writer look a tile's kind up by its number without the low four bits.
+TEST(TileKindTable, HoldsTheKindOfEveryTileNumber) {
+    constexpr auto table = TileKindTable([](TTileKind t) { return t; });
+    for (uint32_t v = 0; v < 0x10000; ++v) {
+        const TTileKind t = TileKind(uint16_t(v));
+        ASSERT_EQ(table[v >> 4].kind, t.kind) << std::hex << v;
+        ASSERT_EQ(table[v >> 4].shore, t.shore) << std::hex << v;
+    }
+}
+
 // The movement word's bit for cells ships can sail on.
 constexpr uint16_t kShipsBit = 0x40;
 
