@@ -48,6 +48,15 @@ constexpr uint8_t ClassOf(TTileKind t) {
 }
 constexpr auto kClassOfTile = TileKindTable(ClassOf);
 
+// Labels of the bordered grid. Shore cells have 0, whose number stays 0, so that each is settled
+// on its own (a shore seed's label then holds its number plus one); mountains and forest have a
+// label each whose number is fixed; the areas' labels follow.
+constexpr uint32_t kShoreLabel = 0;
+constexpr uint32_t kMountainLabel = 1;
+constexpr uint32_t kForestLabel = 2;
+constexpr uint32_t kFirstArea = 3;
+constexpr uint32_t kFixedLabel[] = {kShoreLabel, 0, 0, kShoreLabel, kForestLabel, kMountainLabel};
+
 // Only land has shore tiles, so a flood never meets a shore cell of another kind.
 static_assert([] {
     for (int i = 0; i < kTileKindSteps; ++i) {
@@ -81,11 +90,11 @@ void BuildRegionMap(TGenerationRun& run) {
     TRegionBuffers& b = run.Search.Regions;
     if (b.Stride != stride) {
         const size_t padded = size_t(stride) * size_t(stride);
-        const size_t cells = size_t(w) * size_t(w) + 1;  // labels count from 1, one a cell at most
+        const size_t labels = size_t(kFirstArea) + size_t(w) * size_t(w);  // one a cell at most
         b.Classes = std::make_unique_for_overwrite<uint8_t[]>(padded);
         b.Labels = std::make_unique_for_overwrite<uint32_t[]>(padded);
-        b.Parents = std::make_unique_for_overwrite<uint32_t[]>(cells);
-        b.Numbers = std::make_unique_for_overwrite<uint32_t[]>(cells);
+        b.Parents = std::make_unique_for_overwrite<uint32_t[]>(labels);
+        b.Numbers = std::make_unique_for_overwrite<uint32_t[]>(labels);
         for (int i = 0; i < stride; ++i) {
             b.Classes[size_t(i)] = b.Classes[padded - 1 - size_t(i)] = kOff;
             b.Classes[size_t(i * stride)] = b.Classes[size_t(i * stride + stride - 1)] = kOff;
@@ -95,94 +104,79 @@ void BuildRegionMap(TGenerationRun& run) {
     uint8_t* const cls = b.Classes.get();
     uint32_t* const label = b.Labels.get();
     uint32_t* const parent = b.Parents.get();
+    uint32_t* const number = b.Numbers.get();
 
     // Pass one: classes, and a provisional label for every water and non-shore land cell, joined
-    // with those of its neighbours above and to the left. Shore, forest and mountain cells get 0;
-    // a shore cell's label later holds its seed's number plus one when it is a seed.
-    uint32_t labels = 0;
+    // with those of its neighbours above and to the left. Within a run of one class only the
+    // neighbour above and to the right is new to the run.
+    uint32_t labels = kFirstArea;  // the next label to give
     for (int r = 1; r <= w; ++r) {
         const uint16_t* const tiles = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
+        uint8_t* const c = cls + r * stride;
+        const uint8_t* const up = c - stride;
+        uint32_t* const l = label + r * stride;
+        const uint32_t* const lup = l - stride;
         for (int q = 1; q <= w; ++q) {
-            const int p = r * stride + q;
-            const uint8_t c = kClassOfTile[tiles[q - 1] >> 4];
-            cls[p] = c;
-            if (c != kWater && c != kLand) {
-                label[p] = 0;
-                continue;
-            }
-            const int n = p - stride;
-            if (cls[n] == c) {  // above; its area already holds the other three
-                label[p] = label[n];
-            } else if (cls[n + 1] == c) {
-                if (cls[n - 1] == c)
-                    label[p] = Join(parent, label[n + 1], label[n - 1]);
-                else if (cls[p - 1] == c)
-                    label[p] = Join(parent, label[n + 1], label[p - 1]);
-                else
-                    label[p] = label[n + 1];
-            } else if (cls[n - 1] == c) {
-                label[p] = label[n - 1];
-            } else if (cls[p - 1] == c) {
-                label[p] = label[p - 1];
+            const uint8_t k = kClassOfTile[tiles[q - 1] >> 4];
+            c[q] = k;
+            if (k != kWater && k != kLand) {
+                l[q] = kFixedLabel[k];
+            } else if (c[q - 1] == k) {
+                l[q] = up[q + 1] == k && up[q] != k ? Join(parent, l[q - 1], lup[q + 1]) : l[q - 1];
+            } else if (up[q] == k) {
+                l[q] = lup[q];
+            } else if (up[q - 1] == k) {
+                l[q] = up[q + 1] == k ? Join(parent, lup[q - 1], lup[q + 1]) : lup[q - 1];
+            } else if (up[q + 1] == k) {
+                l[q] = lup[q + 1];
             } else {
-                ++labels;
                 parent[labels] = labels;
-                label[p] = labels;
+                l[q] = labels++;
             }
         }
     }
     // Every parent is a smaller label, so in rising order each label finds its root in one step.
-    // `number` holds an area's number plus one, 0 while it has none.
-    uint32_t* const number = b.Numbers.get();
-    std::fill_n(number, labels + 1, 0u);
-    for (uint32_t i = 1; i <= labels; ++i) parent[i] = parent[parent[i]];
+    for (uint32_t i = 0; i < kFirstArea; ++i) parent[i] = i;
+    for (uint32_t i = kFirstArea; i < labels; ++i) parent[i] = parent[parent[i]];
+    // A label's number is its root's region number plus one, 0 while it has none.
+    std::fill_n(number, labels, 0u);
+    number[kMountainLabel] = kMountainRegion + 1;
+    number[kForestLabel] = kForestRegion + 1;
 
     const int step[8] = {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1};
-    // Pass two, in row order: the seeds, as the fill takes them.
     uint32_t land = 0, water = 0;  // numbers given so far
+    // The number of a cell whose label has none yet: the first cell of an area, or a shore cell.
+    // Out of line, so that the loop over every cell below keeps its registers.
+    auto settle = [&](int p) __attribute__((noinline))->uint32_t {
+        if (cls[p] == kWater) return number[parent[label[p]]] = ++water;
+        if (cls[p] == kLand) return number[parent[label[p]]] = ++land;
+        uint32_t got = UINT32_MAX;
+        for (const int d : step) {
+            const int at = p + d;
+            const uint32_t v = cls[at] == kLand    ? number[parent[label[at]]]
+                               : cls[at] == kShore ? label[at]
+                                                   : 0;
+            if (v != 0 && v < got) got = v;
+        }
+        if (got != UINT32_MAX) return got;
+        got = ++land;
+        label[p] = got;  // a seed: its shore neighbours later in row order find it here
+        for (const int d : step) {
+            const int at = p + d;
+            if (cls[at] != kLand) continue;
+            uint32_t& n = number[parent[label[at]]];
+            if (n == 0) n = got;
+        }
+        return got;
+    };
+    // Pass two, in row order: the seeds, as the fill takes them.
     for (int r = 1; r <= w; ++r) {
         uint16_t* const region = &run.RegionMap[size_t(TGenerationRun::Index(r, 1))];
+        const int row = r * stride;
         for (int q = 1; q <= w; ++q) {
-            const int p = r * stride + q;
-            uint32_t got;
-            switch (cls[p]) {
-                case kMountain: region[q - 1] = kMountainRegion; continue;
-                case kForest: region[q - 1] = kForestRegion; continue;
-                case kWater: {
-                    uint32_t& n = number[parent[label[p]]];
-                    if (n == 0) n = ++water;
-                    got = n;
-                    break;
-                }
-                case kLand: {
-                    uint32_t& n = number[parent[label[p]]];
-                    if (n == 0) n = ++land;
-                    got = n;
-                    break;
-                }
-                default: {  // kShore
-                    got = UINT32_MAX;
-                    for (const int d : step) {
-                        const int at = p + d;
-                        const uint32_t v = cls[at] == kLand    ? number[parent[label[at]]]
-                                           : cls[at] == kShore ? label[at]
-                                                               : 0;
-                        if (v != 0 && v < got) got = v;
-                    }
-                    if (got == UINT32_MAX) {
-                        got = ++land;
-                        label[p] = got;
-                        for (const int d : step) {
-                            const int at = p + d;
-                            if (cls[at] != kLand) continue;
-                            uint32_t& n = number[parent[label[at]]];
-                            if (n == 0) n = got;
-                        }
-                    }
-                    break;
-                }
-            }
-            region[q - 1] = uint16_t((got - 1) & 0xFF);
+            uint32_t n = number[parent[label[row + q]]];
+            if (n == 0) n = settle(row + q);
+            region[q - 1] = uint16_t((n - 1) & 0xFF);
         }
     }
 }

@@ -9,23 +9,20 @@
 #include <algorithm>
 #include <array>
 
-#include "mapfile/TileKind.h"
 #include "mapfile/MapSections.h"
 
 namespace terrivox {
 namespace {
 
-// How the game's region map marks a cell: open to ships, to land units, or to neither.
-constexpr uint8_t RegionKindByte(TTileKind t) {
-    switch (t.kind) {
-        case TKind::Water: return 0x00;
-        case TKind::Land: return 0x40;
-        case TKind::Forest:
-        case TKind::Mountain: return 0xFF;
-    }
-    return 0x00;
+// How the game's region map marks a cell: open to ships, to land units, or to neither. These are
+// TileKind's classes by ranges of tile numbers (the writer tests compare every number), so that
+// the section's loop runs on whole vectors.
+constexpr uint8_t RegionKindByte(uint16_t t) {
+    const bool water = t < 0x30 || (t >= 0x100 && t < 0x200);
+    const bool land =
+        (t >= 0x30 && t < 0x70) || (t >= 0x200 && t < 0x400) || (t >= 0x500 && t < 0x700);
+    return water ? 0x00 : land ? 0x40 : 0xFF;
 }
-constexpr auto kRegionKindByte = TileKindTable(RegionKindByte);
 
 uint32_t Cells(const TMapSettings& s) { return static_cast<uint32_t>(s.MapSize * s.MapSize); }
 
@@ -103,7 +100,7 @@ void WriteRegionSection(TMapOutput& out, const TMapSettings& s, const TMapGrids&
         const uint16_t* const tiles = &grids.TileMap[size_t(i)];
         for (int q = 0; q < W; ++q) {
             row[size_t(2 * q)] = static_cast<uint8_t>(regions[q] & 0xFF);
-            row[size_t(2 * q + 1)] = kRegionKindByte[tiles[q] >> 4];
+            row[size_t(2 * q + 1)] = RegionKindByte(tiles[q]);
         }
         out.PutSpan(row.data(), 2 * W);
     }

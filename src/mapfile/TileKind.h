@@ -60,14 +60,15 @@ constexpr TTileKind TileKind(uint16_t v) {
 }
 
 // TileKind looks at a tile number only above its low four bits (a solid tile's variation), so
-// a table of 4096 entries indexed by `v >> 4` answers for every number: the region map and the
-// map writer, which ask for every cell, read such a table of their own codes.
+// a table of 4096 entries indexed by `v >> 4` answers for every number: the region map, which
+// asks for every cell, reads such a table of its own codes.
 constexpr int kTileKindSteps = 0x10000 >> 4;
 
 template <class Code>
 constexpr auto TileKindTable(Code code) {
     std::array<decltype(code(TTileKind{})), kTileKindSteps> table{};
-    for (int i = 0; i < kTileKindSteps; ++i) table[std::size_t(i)] = code(TileKind(uint16_t(i << 4)));
+    for (int i = 0; i < kTileKindSteps; ++i)
+        table[std::size_t(i)] = code(TileKind(uint16_t(i << 4)));
     return table;
 }
 

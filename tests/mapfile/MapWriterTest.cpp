@@ -193,8 +193,8 @@ TEST(MapFileSections, RegionsCarryTheRegionNumberAndTheKindOfTheTile) {
     }
 }
 
-// The sections are written a row at a time from tables and whole-row arithmetic; every tile
-// number must still come out as FileTileWord and TileKind say, in its own cell.
+// The sections are written a row at a time, their words and kinds found by arithmetic on whole
+// rows; every tile number must still come out as FileTileWord and TileKind say, in its own cell.
 TEST(MapFileSections, EveryTileNumberIsWrittenAsItsWordAndItsKindInItsOwnCell) {
     auto kindByte = [](uint16_t tile) -> uint8_t {
         const TKind k = TileKind(tile).kind;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TKindRow{"no_tile", 0xFFFF, M, false, TGround::Blank, false}),
     [](const testing::TestParamInfo<TKindRow>& info) { return std::string(info.param.what); });
 
-// The region map and the writer look a tile's kind up by its number without the low four bits.
+// The region map looks a tile's kind up by its number without the low four bits.
 TEST(TileKindTable, HoldsTheKindOfEveryTileNumber) {
     constexpr auto table = TileKindTable([](TTileKind t) { return t; });
     for (uint32_t v = 0; v < 0x10000; ++v) {
