@@ -33,16 +33,6 @@ void TMapOutput::FlushBuffer() {
     if (n > 0) sink_.Write(bytes_.data(), n);
 }
 
-void TMapOutput::PutWord(uint16_t value) {
-    PutBytes(static_cast<uint8_t>(value & 0xFF));
-    PutBytes(static_cast<uint8_t>(value >> 8));
-}
-
-void TMapOutput::PutDWord(uint32_t value) {
-    PutWord(static_cast<uint16_t>(value & 0xFFFF));
-    PutWord(static_cast<uint16_t>(value >> 16));
-}
-
 void TMapOutput::PutTag(const char (&tag)[5]) {
     for (int i = 0; i < 4; ++i) PutBytes(static_cast<uint8_t>(tag[i]));
 }

@@ -49,9 +49,21 @@ public:
     // Hands the bytes in use to the sink and empties the buffer.
     void FlushBuffer();
 
-    // Little-endian words and double words.
-    void PutWord(uint16_t value);
-    void PutDWord(uint32_t value);
+    // Little-endian words and double words, as PutBytes a byte at a time would put them.
+    void PutWord(uint16_t value) {
+        if (count_ + 2 < kOutputBufferSize) {  // no flush due after either byte
+            bytes_[static_cast<std::size_t>(count_)] = static_cast<uint8_t>(value & 0xFF);
+            bytes_[static_cast<std::size_t>(count_ + 1)] = static_cast<uint8_t>(value >> 8);
+            count_ += 2;
+            return;
+        }
+        PutBytes(static_cast<uint8_t>(value & 0xFF));
+        PutBytes(static_cast<uint8_t>(value >> 8));
+    }
+    void PutDWord(uint32_t value) {
+        PutWord(static_cast<uint16_t>(value & 0xFFFF));
+        PutWord(static_cast<uint16_t>(value >> 16));
+    }
     // The four ASCII characters of a section tag.
     void PutTag(const char (&tag)[5]);
     // A section's tag and the length of its data.

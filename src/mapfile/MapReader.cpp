@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -128,13 +129,35 @@ void ReadSlotWords(const TSectionIndex& index, const char* tag,
     for (int i = 0; i < kMapSlots; ++i) out[i] = Word(d, 2 * i);
 }
 
+// Walks little-endian words of a byte span, so that a grid's vector is built from them directly
+// rather than zeroed first and then overwritten.
+class TWordIterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = uint16_t;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const uint16_t*;
+    using reference = uint16_t;
+
+    explicit TWordIterator(const uint8_t* at) : at_(at) {}
+    uint16_t operator*() const { return static_cast<uint16_t>(at_[0] | (at_[1] << 8)); }
+    TWordIterator& operator++() {
+        at_ += 2;
+        return *this;
+    }
+    difference_type operator-(const TWordIterator& o) const { return (at_ - o.at_) / 2; }
+    bool operator==(const TWordIterator& o) const { return at_ == o.at_; }
+
+private:
+    const uint8_t* at_;
+};
+
 std::vector<uint16_t> ReadGridWords(const TSectionIndex& index, const char* tag, int w, int h,
                                     const std::string& dims) {
-    std::vector<uint16_t> out(std::size_t(w) * h, 0);
-    if (!index.Has(tag)) return out;
-    auto d = index.Data(tag, 2 * out.size(), "a " + dims + " map");
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = Word(d, 2 * i);
-    return out;
+    const std::size_t cells = std::size_t(w) * h;
+    if (!index.Has(tag)) return std::vector<uint16_t>(cells, 0);
+    auto d = index.Data(tag, 2 * cells, "a " + dims + " map");
+    return std::vector<uint16_t>(TWordIterator(d.data()), TWordIterator(d.data() + 2 * cells));
 }
 
 }  // namespace

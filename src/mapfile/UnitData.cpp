@@ -5,6 +5,8 @@
 // An odd rule comes from the game itself: the attack range of the buildings is always 0 and
 // that of the towers fixed, whatever the settings hold for them. (Cho'Gall's lumber cost by map
 // size is set on the run's record before generation; see PrepareRunRecord.)
+#include <array>
+
 #include "mapfile/MapSections.h"
 #include "mapfile/UnitDataTables.h"
 
@@ -32,9 +34,11 @@ TUnitStats StatsOf(const TMapSettings& s, int t) {
             s.UnitArmor[u],        s.UnitBasicDamage[u], s.UnitPiercingDamage[u]};
 }
 
+using TAllStats = std::array<TUnitStats, kGameUnitTypes>;
+
 template <typename Field>
-void PutStatBytes(TMapOutput& out, const TMapSettings& s, Field field) {
-    for (int t = 0; t < kGameUnitTypes; ++t) out.PutBytes(StatsOf(s, t).*field);
+void PutStatBytes(TMapOutput& out, const TAllStats& stats, Field field) {
+    for (const TUnitStats& u : stats) out.PutBytes(u.*field);
 }
 
 template <std::size_t N>
@@ -58,28 +62,30 @@ void PutSizeTable(TMapOutput& out, const TUnitTable& table) {
 }  // namespace
 
 void WriteUnitData(TMapOutput& out, const TMapSettings& s) {
+    // Every type's statistics found once, for the tables that follow one statistic each.
+    TAllStats stats;
+    for (int t = 0; t < kGameUnitTypes; ++t) stats[size_t(t)] = StatsOf(s, t);
     out.PutSectionHeader("UDTA", kUnitDataLength);
     out.PutWord(0);  // use the tables below, not the game's defaults
     PutWordTable(out, kOverlapFrame);
     PutWordTable(out, kUnitWordBlock);
-    for (int t = 0; t < kGameUnitTypes; ++t) out.PutDWord(StatsOf(s, t).VisibleRange);
-    for (int t = 0; t < kGameUnitTypes; ++t)
-        out.PutWord(static_cast<uint16_t>(StatsOf(s, t).HitPoints & 0xFFFF));
-    PutStatBytes(out, s, &TUnitStats::MagicPoints);
-    PutStatBytes(out, s, &TUnitStats::BuildTime);
-    PutStatBytes(out, s, &TUnitStats::GoldCost);
-    PutStatBytes(out, s, &TUnitStats::LumberCost);
-    PutStatBytes(out, s, &TUnitStats::OilCost);
+    for (const TUnitStats& u : stats) out.PutDWord(u.VisibleRange);
+    for (const TUnitStats& u : stats) out.PutWord(static_cast<uint16_t>(u.HitPoints & 0xFFFF));
+    PutStatBytes(out, stats, &TUnitStats::MagicPoints);
+    PutStatBytes(out, stats, &TUnitStats::BuildTime);
+    PutStatBytes(out, stats, &TUnitStats::GoldCost);
+    PutStatBytes(out, stats, &TUnitStats::LumberCost);
+    PutStatBytes(out, stats, &TUnitStats::OilCost);
     PutSizeTable(out, kUnitSize);
     PutSizeTable(out, kSelectionBoxSize);
-    PutStatBytes(out, s, &TUnitStats::AttackRange);
+    PutStatBytes(out, stats, &TUnitStats::AttackRange);
     PutBytesTable(out, kComputerReactionRange);
     PutBytesTable(out, kHumanReactionRange);
-    PutStatBytes(out, s, &TUnitStats::Armor);
+    PutStatBytes(out, stats, &TUnitStats::Armor);
     PutBytesTable(out, kSelectableByRectangle);
     PutBytesTable(out, kPriority);
-    PutStatBytes(out, s, &TUnitStats::BasicDamage);
-    PutStatBytes(out, s, &TUnitStats::PiercingDamage);
+    PutStatBytes(out, stats, &TUnitStats::BasicDamage);
+    PutStatBytes(out, stats, &TUnitStats::PiercingDamage);
     PutBytesTable(out, kWeaponsUpgradable);
     PutBytesTable(out, kArmorUpgradable);
     PutBytesTable(out, kMissileWeapon);
