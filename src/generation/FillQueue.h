@@ -51,6 +51,10 @@ struct TRegionBuffers {
     std::unique_ptr<uint32_t[]> Labels;
     std::unique_ptr<uint32_t[]> Parents;
     std::unique_ptr<uint32_t[]> Numbers;
+    // Where each run of one class begins (its column), row after row, and where each row's runs
+    // end in that list.
+    std::unique_ptr<uint16_t[]> RunStarts;
+    std::unique_ptr<uint32_t[]> RowRunsEnd;
 };
 
 struct TSearchBuffers {

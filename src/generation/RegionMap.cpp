@@ -48,14 +48,17 @@ constexpr uint8_t ClassOf(TTileKind t) {
 }
 constexpr auto kClassOfTile = TileKindTable(ClassOf);
 
-// Labels of the bordered grid. Shore cells have 0, whose number stays 0, so that each is settled
-// on its own (a shore seed's label then holds its number plus one); mountains and forest have a
-// label each whose number is fixed; the areas' labels follow.
-constexpr uint32_t kShoreLabel = 0;
-constexpr uint32_t kMountainLabel = 1;
-constexpr uint32_t kForestLabel = 2;
-constexpr uint32_t kFirstArea = 3;
-constexpr uint32_t kFixedLabel[] = {kShoreLabel, 0, 0, kShoreLabel, kForestLabel, kMountainLabel};
+// Labels of the bordered grid: one each for mountains (and the border) and for forest, with fixed
+// numbers; then those of the areas, and one of its own for every shore cell.
+constexpr uint32_t kMountainLabel = 0;
+constexpr uint32_t kForestLabel = 1;
+constexpr uint32_t kFirstFree = 2;
+
+// A label's number is its root's region number plus one, 0 while it has none. Water and the fixed
+// numbers carry kNotLand, so that the smallest land number around a shore cell is the smallest of
+// all its neighbours' numbers less one.
+constexpr uint32_t kNotLand = 0x80000000u;
+constexpr uint32_t kNoLand = kNotLand - 1;
 
 // Only land has shore tiles, so a flood never meets a shore cell of another kind.
 static_assert([] {
@@ -90,14 +93,19 @@ void BuildRegionMap(TGenerationRun& run) {
     TRegionBuffers& b = run.Search.Regions;
     if (b.Stride != stride) {
         const size_t padded = size_t(stride) * size_t(stride);
-        const size_t labels = size_t(kFirstArea) + size_t(w) * size_t(w);  // one a cell at most
+        const size_t labels = size_t(kFirstFree) + size_t(w) * size_t(w);  // one a cell at most
         b.Classes = std::make_unique_for_overwrite<uint8_t[]>(padded);
         b.Labels = std::make_unique_for_overwrite<uint32_t[]>(padded);
         b.Parents = std::make_unique_for_overwrite<uint32_t[]>(labels);
         b.Numbers = std::make_unique_for_overwrite<uint32_t[]>(labels);
+        b.RunStarts = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * size_t(w) + 1);
+        b.RowRunsEnd = std::make_unique_for_overwrite<uint32_t[]>(size_t(w) + 1);
         for (int i = 0; i < stride; ++i) {
-            b.Classes[size_t(i)] = b.Classes[padded - 1 - size_t(i)] = kOff;
-            b.Classes[size_t(i * stride)] = b.Classes[size_t(i * stride + stride - 1)] = kOff;
+            for (const size_t at : {size_t(i), padded - 1 - size_t(i), size_t(i * stride),
+                                    size_t(i * stride + stride - 1)}) {
+                b.Classes[at] = kOff;
+                b.Labels[at] = kMountainLabel;  // a neighbour that gives no land number
+            }
         }
         b.Stride = stride;
     }
@@ -105,11 +113,15 @@ void BuildRegionMap(TGenerationRun& run) {
     uint32_t* const label = b.Labels.get();
     uint32_t* const parent = b.Parents.get();
     uint32_t* const number = b.Numbers.get();
+    uint16_t* const runStart = b.RunStarts.get();
+    uint32_t* const rowRunsEnd = b.RowRunsEnd.get();
 
     // Pass one: classes, and a provisional label for every water and non-shore land cell, joined
     // with those of its neighbours above and to the left. Within a run of one class only the
-    // neighbour above and to the right is new to the run.
-    uint32_t labels = kFirstArea;  // the next label to give
+    // neighbour above and to the right is new to the run. The runs are listed for pass two: all
+    // the cells of one are in one area, or all mountains, or all forest, or all shore.
+    uint32_t labels = kFirstFree;  // the next label to give
+    uint32_t runs = 0;
     for (int r = 1; r <= w; ++r) {
         const uint16_t* const tiles = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
         uint8_t* const c = cls + r * stride;
@@ -120,10 +132,21 @@ void BuildRegionMap(TGenerationRun& run) {
             const uint8_t k = kClassOfTile[tiles[q - 1] >> 4];
             c[q] = k;
             if (k != kWater && k != kLand) {
-                l[q] = kFixedLabel[k];
-            } else if (c[q - 1] == k) {
+                if (k == kShore) {
+                    parent[labels] = labels;
+                    l[q] = labels++;
+                } else {
+                    l[q] = k == kMountain ? kMountainLabel : kForestLabel;
+                }
+                if (c[q - 1] != k) runStart[runs++] = uint16_t(q);
+                continue;
+            }
+            if (c[q - 1] == k) {
                 l[q] = up[q + 1] == k && up[q] != k ? Join(parent, l[q - 1], lup[q + 1]) : l[q - 1];
-            } else if (up[q] == k) {
+                continue;
+            }
+            runStart[runs++] = uint16_t(q);  // the border before column 1 is of no class
+            if (up[q] == k) {
                 l[q] = lup[q];
             } else if (up[q - 1] == k) {
                 l[q] = up[q + 1] == k ? Join(parent, lup[q - 1], lup[q + 1]) : lup[q - 1];
@@ -134,49 +157,54 @@ void BuildRegionMap(TGenerationRun& run) {
                 l[q] = labels++;
             }
         }
+        rowRunsEnd[r] = runs;
     }
+    rowRunsEnd[0] = 0;
     // Every parent is a smaller label, so in rising order each label finds its root in one step.
-    for (uint32_t i = 0; i < kFirstArea; ++i) parent[i] = i;
-    for (uint32_t i = kFirstArea; i < labels; ++i) parent[i] = parent[parent[i]];
-    // A label's number is its root's region number plus one, 0 while it has none.
+    for (uint32_t i = 0; i < kFirstFree; ++i) parent[i] = i;
+    for (uint32_t i = kFirstFree; i < labels; ++i) parent[i] = parent[parent[i]];
     std::fill_n(number, labels, 0u);
-    number[kMountainLabel] = kMountainRegion + 1;
-    number[kForestLabel] = kForestRegion + 1;
+    number[kMountainLabel] = (kMountainRegion + 1) | kNotLand;
+    number[kForestLabel] = (kForestRegion + 1) | kNotLand;
+    auto numberAt = [&](int p) -> uint32_t& { return number[parent[label[p]]]; };
 
     const int step[8] = {-stride - 1, -stride, -stride + 1, -1, 1, stride - 1, stride, stride + 1};
     uint32_t land = 0, water = 0;  // numbers given so far
     // The number of a cell whose label has none yet: the first cell of an area, or a shore cell.
     // Out of line, so that the loop over every cell below keeps its registers.
     auto settle = [&](int p) __attribute__((noinline))->uint32_t {
-        if (cls[p] == kWater) return number[parent[label[p]]] = ++water;
-        if (cls[p] == kLand) return number[parent[label[p]]] = ++land;
-        uint32_t got = UINT32_MAX;
+        uint32_t& own = numberAt(p);
+        if (cls[p] == kWater) return own = ++water | kNotLand;
+        if (cls[p] == kLand) return own = ++land;
+        // A shore cell: the smallest land number among its neighbours, those of numbered areas and
+        // of shore seeds (a shore cell that is no seed keeps no number of its own).
+        uint32_t got = kNoLand;
+        for (const int d : step) got = std::min(got, numberAt(p + d) - 1);
+        if (got != kNoLand) return got + 1;
+        own = ++land;
         for (const int d : step) {
-            const int at = p + d;
-            const uint32_t v = cls[at] == kLand    ? number[parent[label[at]]]
-                               : cls[at] == kShore ? label[at]
-                                                   : 0;
-            if (v != 0 && v < got) got = v;
+            if (cls[p + d] != kLand) continue;
+            uint32_t& n = numberAt(p + d);
+            if (n == 0) n = own;
         }
-        if (got != UINT32_MAX) return got;
-        got = ++land;
-        label[p] = got;  // a seed: its shore neighbours later in row order find it here
-        for (const int d : step) {
-            const int at = p + d;
-            if (cls[at] != kLand) continue;
-            uint32_t& n = number[parent[label[at]]];
-            if (n == 0) n = got;
-        }
-        return got;
+        return own;
     };
-    // Pass two, in row order: the seeds, as the fill takes them.
+    // Pass two, in row order: the seeds, as the fill takes them. A run of an area, of mountains
+    // or of forest has one number, settled at its first cell; shore cells are settled one by one.
     for (int r = 1; r <= w; ++r) {
         uint16_t* const region = &run.RegionMap[size_t(TGenerationRun::Index(r, 1))];
         const int row = r * stride;
-        for (int q = 1; q <= w; ++q) {
-            uint32_t n = number[parent[label[row + q]]];
-            if (n == 0) n = settle(row + q);
-            region[q - 1] = uint16_t((n - 1) & 0xFF);
+        for (uint32_t i = rowRunsEnd[r - 1]; i < rowRunsEnd[r]; ++i) {
+            const int first = runStart[i];
+            const int end = i + 1 < rowRunsEnd[r] ? runStart[i + 1] : w + 1;
+            if (cls[row + first] == kShore) {
+                for (int q = first; q < end; ++q)
+                    region[q - 1] = uint16_t((settle(row + q) - 1) & 0xFF);
+                continue;
+            }
+            uint32_t n = numberAt(row + first);
+            if (n == 0) n = settle(row + first);
+            std::fill(region + first - 1, region + end - 1, uint16_t((n - 1) & 0xFF));
         }
     }
 }
