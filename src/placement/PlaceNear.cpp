@@ -7,6 +7,8 @@
 // boundary in practice.
 #include "placement/PlaceNear.h"
 
+#include <array>
+
 #include "placement/UnitList.h"
 
 namespace terrivox {
@@ -45,20 +47,114 @@ bool TerrainSuits(const TGenerationRun& run, int32_t r, int32_t q, int type, int
     return FootprintHolds(run, r, q, size, [](uint16_t t) { return t >= 0x49 && t <= 0x69; });
 }
 
+namespace {
+
+// The spiral's candidates as offsets from its centre, for every radius up to the largest the
+// startup tables use, one radius after another; wider spirals are walked.
+constexpr int kTabledRadius = 12;
+
+struct TOffset {
+    int8_t dr;
+    int8_t dq;
+};
+
+constexpr int TableStart(int radius) {
+    int start = 0;
+    for (int r = 1; r < radius; ++r) start += SpiralLength(r);
+    return start;
+}
+
+constexpr auto kSpiralOffsets = [] {
+    std::array<TOffset, size_t(TableStart(kTabledRadius + 1))> offsets{};
+    size_t n = 0;
+    for (int radius = 1; radius <= kTabledRadius; ++radius)
+        WalkSpiral(0, 0, radius, [&](int32_t r, int32_t q) {
+            offsets[n++] = {int8_t(r), int8_t(q)};
+            return false;
+        });
+    return offsets;
+}();
+
+// The terrain test a footprint's every tile must pass; see TerrainSuits.
+enum class TTileTest { Water, SingleLand, BlockLand };
+
+bool TilesSuit(const uint16_t* tiles, TTileTest test, int size) {
+    if (test == TTileTest::SingleLand) return SingleCellLand(tiles[0]);
+    for (int dr = 0; dr < size; ++dr, tiles += kGridStride)
+        for (int dq = 0; dq < size; ++dq) {
+            const uint16_t t = tiles[dq];
+            if (test == TTileTest::Water ? t > 0x29 : t < 0x49 || t > 0x69) return false;
+        }
+    return true;
+}
+
+bool MarksFree(const uint8_t* marks, int size) {
+    for (int dr = 0; dr < size; ++dr, marks += kGridStride)
+        for (int dq = 0; dq < size; ++dq)
+            if (!FreeForUnit(marks[dq])) return false;
+    return true;
+}
+
+// Records the unit (and a start location's worker) at a candidate that suits it.
+bool AddAt(TGenerationRun& run, int32_t r, int32_t q, int player, int type, int size) {
+    bool placed = AddUnit(run, r, q, player - 1, type, size);
+    if (type == kTypeHumanStart) placed = AddUnit(run, r, q, player - 1, kTypePeasant, 1);
+    if (type == kTypeOrcStart) placed = AddUnit(run, r, q, player - 1, kTypePeon, 1);
+    run.Settings.StageCount = placed ? 1 : 0;
+    return placed;
+}
+
+// Walks the spiral, from the table when it holds the radius.
+template <typename Visit>
+bool EachCandidate(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
+    if (radius < 1 || radius > kTabledRadius) return WalkSpiral(row, column, radius, visit);
+    const TOffset* offset = kSpiralOffsets.data() + TableStart(radius);
+    const TOffset* end = offset + SpiralLength(radius);
+    for (; offset != end; ++offset)
+        if (visit(row + offset->dr, column + offset->dq)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The candidate test is TerrainSuits and AddUnit's own, worked out once per call: which tile
+// test applies, where a footprint may start, and the tiles and marks read by rows of memory. A
+// footprint with a taken cell is refused here as AddUnit would refuse it, except a start
+// location's, whose worker may still stand on its cell. Unusual sizes and maps take the
+// straightforward way.
 bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
                int type, int size) {
     const bool aligned = IsShip(type) || IsAircraft(type);
-    return WalkSpiral(row, column, radius, [&](int32_t r, int32_t q) {
-        if (aligned) {
-            if (r % 2 == 0) ++r;
-            if (q % 2 == 0) ++q;
+    const int w = run.W();
+    if (size < 1 || size > 4 || w < 1 || w > kGridStride) {
+        return WalkSpiral(row, column, radius, [&](int32_t r, int32_t q) {
+            if (aligned) {
+                if (r % 2 == 0) ++r;
+                if (q % 2 == 0) ++q;
+            }
+            if (!TerrainSuits(run, r, q, type, size)) return false;
+            return AddAt(run, r, q, player, type, size);
+        });
+    }
+    const bool waterTest = IsShip(type) != (run.Settings.ReverseLandAndWaterProperties != 0);
+    const TTileTest test = waterTest   ? TTileTest::Water
+                           : size == 1 ? TTileTest::SingleLand
+                                       : TTileTest::BlockLand;
+    const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
+    const int32_t limit = w - (size - 1);  // the last row and column a footprint starts at
+    return EachCandidate(row, column, radius, [&](int32_t r, int32_t q) {
+        if (aligned) {  // an even number goes up by one, an odd one stays
+            r |= 1;
+            q |= 1;
         }
-        if (!TerrainSuits(run, r, q, type, size)) return false;
-        bool placed = AddUnit(run, r, q, player - 1, type, size);
-        if (type == kTypeHumanStart) placed = AddUnit(run, r, q, player - 1, kTypePeasant, 1);
-        if (type == kTypeOrcStart) placed = AddUnit(run, r, q, player - 1, kTypePeon, 1);
-        run.Settings.StageCount = placed ? 1 : 0;
-        return placed;
+        if (r < 1 || q < 1 || r > limit || q > limit) return false;
+        const size_t at = size_t(TGenerationRun::Index(r, q));
+        if (!TilesSuit(run.TileMap.data() + at, test, size)) return false;
+        if (!start && !MarksFree(run.MarkMap.data() + at, size)) {
+            run.Settings.StageCount = 0;
+            return false;
+        }
+        return AddAt(run, r, q, player, type, size);
     });
 }
 

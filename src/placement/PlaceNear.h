@@ -32,7 +32,7 @@ constexpr int SpiralLength(int radius) { return 4 * radius * radius + 14 * radiu
 // the centre, which is never visited. Calls visit(r, q) for each candidate and stops at the first
 // one that returns true; returns whether one did. A radius below 1 visits nothing.
 template <typename Visit>
-bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
+constexpr bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
     if (radius < 1) return false;
     int32_t top = row - radius, bottom = row + radius, left = column - radius,
             right = column + radius;
