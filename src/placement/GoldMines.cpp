@@ -21,33 +21,40 @@ constexpr int kMineSize = 3;
 
 // Which cells are the top-left corner of a mine-sized block of land lying wholly on the map. A
 // mine is a unit and writes no tile, so the blocks stay the same while the mines go down and
-// are found once, two passes over rows, for all the searches of all the mines. Each row is kept
-// as a set of bits, so that the scans step from one block to the next instead of over every
-// cell between.
+// are found once for all the searches of all the mines. Each row is kept as a set of bits, so
+// that the scans step from one block to the next instead of over every cell between.
 class TLandBlocks {
+    static constexpr int kWords = kGridStride / 64;
+    using TRowBits = std::array<uint64_t, kWords>;
+
 public:
-    explicit TLandBlocks(const TGenerationRun& run) : last_(run.W() - (kMineSize - 1)) {
-        const int w = run.W();
+    explicit TLandBlocks(const TGenerationRun& run)
+        : last_(std::min(run.W(), kGridStride) - (kMineSize - 1)) {
+        const int w = last_ + (kMineSize - 1);
         const uint16_t land = LandClass(run);
-        // The last row and column a block can start at is last_. First each cell whose row
-        // holds land there and in the next two columns...
-        std::array<uint8_t, kGridStride * kGridStride> starts{};
+        // Each row's land as bits, then those with land in the next two columns too...
+        std::array<TRowBits, kGridStride> across{};
         for (int r = 1; r <= w; ++r) {
             const uint16_t* tiles = &run.TileMap[size_t(TGenerationRun::Index(r, 1))];
-            uint8_t* across = &starts[size_t(TGenerationRun::Index(r, 1))];
-            for (int q = 0; q < last_; ++q)
-                across[q] = uint8_t(tiles[q] == land) & uint8_t(tiles[q + 1] == land) &
-                            uint8_t(tiles[q + 2] == land);
-        }
-        // ...then each of those with two more below it, top row first, so that the rows below
-        // still hold their first answer when they are read; then the row's answers as bits.
-        for (int r = 1; r <= last_; ++r) {
-            uint8_t* top = &starts[size_t(TGenerationRun::Index(r, 1))];
-            const uint8_t* below = top + kGridStride;
-            for (int q = 0; q < last_; ++q) top[q] &= below[q] & below[q + kGridStride];
+            std::array<uint8_t, kGridStride> isLand{};
+            for (int q = 0; q < w; ++q) isLand[size_t(q)] = uint8_t(tiles[q] == land);
+            TRowBits bits{};
             for (int word = 0; word < kWords; ++word)
-                bits_[size_t(r - 1)][size_t(word)] = PackBits(top + 64 * word);
+                bits[size_t(word)] = PackBits(isLand.data() + 64 * word);
+            TRowBits& row = across[size_t(r - 1)];
+            for (int word = 0; word < kWords; ++word) {
+                const uint64_t next = word + 1 < kWords ? bits[size_t(word + 1)] : 0;
+                row[size_t(word)] = bits[size_t(word)] & (bits[size_t(word)] >> 1 | next << 63) &
+                                    (bits[size_t(word)] >> 2 | next << 62);
+            }
         }
+        // ...then each of those with two more below it. The columns past the map hold no land,
+        // so no block starts past the last column it can.
+        for (int r = 1; r <= last_; ++r)
+            for (int word = 0; word < kWords; ++word)
+                bits_[size_t(r - 1)][size_t(word)] = across[size_t(r - 1)][size_t(word)] &
+                                                     across[size_t(r)][size_t(word)] &
+                                                     across[size_t(r + 1)][size_t(word)];
     }
 
     // The first block start in row r at columns from..to, or 0 when there is none.
@@ -79,8 +86,6 @@ public:
     }
 
 private:
-    static constexpr int kWords = kGridStride / 64;
-
     // Eight 0-or-1 bytes to eight bits, the first byte the lowest bit: the multiplier moves
     // byte i to bit 56 + i, and no two of its products meet or carry.
     static uint64_t PackBits(const uint8_t* bytes) {
@@ -94,7 +99,7 @@ private:
     }
 
     int last_;
-    std::array<std::array<uint64_t, kWords>, kGridStride> bits_{};
+    std::array<TRowBits, kGridStride> bits_{};
 };
 
 bool TryMine(TGenerationRun& run, int r, int q) {

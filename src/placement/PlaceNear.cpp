@@ -78,19 +78,24 @@ constexpr auto kSpiralOffsets = [] {
 // The terrain test a footprint's every tile must pass; see TerrainSuits.
 enum class TTileTest { Water, SingleLand, BlockLand };
 
-bool TilesSuit(const uint16_t* tiles, TTileTest test, int size) {
-    if (test == TTileTest::SingleLand) return SingleCellLand(tiles[0]);
-    for (int dr = 0; dr < size; ++dr, tiles += kGridStride)
-        for (int dq = 0; dq < size; ++dq) {
-            const uint16_t t = tiles[dq];
-            if (test == TTileTest::Water ? t > 0x29 : t < 0x49 || t > 0x69) return false;
-        }
-    return true;
+template <TTileTest kTest, int kSize>
+bool TilesSuit(const uint16_t* tiles) {
+    if constexpr (kTest == TTileTest::SingleLand) {
+        return SingleCellLand(tiles[0]);
+    } else {
+        for (int dr = 0; dr < kSize; ++dr, tiles += kGridStride)
+            for (int dq = 0; dq < kSize; ++dq) {
+                const uint16_t t = tiles[dq];
+                if (kTest == TTileTest::Water ? t > 0x29 : t < 0x49 || t > 0x69) return false;
+            }
+        return true;
+    }
 }
 
-bool MarksFree(const uint8_t* marks, int size) {
-    for (int dr = 0; dr < size; ++dr, marks += kGridStride)
-        for (int dq = 0; dq < size; ++dq)
+template <int kSize>
+bool MarksFree(const uint8_t* marks) {
+    for (int dr = 0; dr < kSize; ++dr, marks += kGridStride)
+        for (int dq = 0; dq < kSize; ++dq)
             if (!FreeForUnit(marks[dq])) return false;
     return true;
 }
@@ -104,9 +109,33 @@ bool AddAt(TGenerationRun& run, int32_t r, int32_t q, int player, int type, int 
     return placed;
 }
 
-// Walks the spiral, from the table when it holds the radius.
-template <typename Visit>
-bool EachCandidate(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
+// PlaceNear for one tile test and footprint size on a map of at most 128 by 128: TerrainSuits
+// and AddUnit's own tests, with the tiles and marks read by rows of memory. A footprint with a
+// taken cell is refused here as AddUnit would refuse it, except a start location's, whose
+// worker may still stand on its cell.
+template <TTileTest kTest, int kSize>
+bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
+                 int type) {
+    const bool aligned = IsShip(type) || IsAircraft(type);
+    const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
+    // The last row and column a footprint starts at; cells from 1 up to it, tested unsigned.
+    const uint32_t limit = uint32_t(run.W() - (kSize - 1));
+    const uint16_t* tiles = run.TileMap.data();
+    const uint8_t* marks = run.MarkMap.data();
+    auto visit = [&](int32_t r, int32_t q) {
+        if (aligned) {  // an even number goes up by one, an odd one stays
+            r |= 1;
+            q |= 1;
+        }
+        if (uint32_t(r) - 1 >= limit || uint32_t(q) - 1 >= limit) return false;
+        const size_t at = size_t(TGenerationRun::Index(r, q));
+        if (!TilesSuit<kTest, kSize>(tiles + at)) return false;
+        if (!start && !MarksFree<kSize>(marks + at)) {
+            run.Settings.StageCount = 0;
+            return false;
+        }
+        return AddAt(run, r, q, player, type, kSize);
+    };
     if (radius < 1 || radius > kTabledRadius) return WalkSpiral(row, column, radius, visit);
     const TOffset* offset = kSpiralOffsets.data() + TableStart(radius);
     const TOffset* end = offset + SpiralLength(radius);
@@ -115,18 +144,26 @@ bool EachCandidate(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
     return false;
 }
 
+template <TTileTest kTest>
+bool PlaceAroundOfSize(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
+                       int type, int size) {
+    switch (size) {
+        case 1: return PlaceAround<kTest, 1>(run, row, column, radius, player, type);
+        case 2: return PlaceAround<kTest, 2>(run, row, column, radius, player, type);
+        case 3: return PlaceAround<kTest, 3>(run, row, column, radius, player, type);
+        default: return PlaceAround<kTest, 4>(run, row, column, radius, player, type);
+    }
+}
+
 }  // namespace
 
-// The candidate test is TerrainSuits and AddUnit's own, worked out once per call: which tile
-// test applies, where a footprint may start, and the tiles and marks read by rows of memory. A
-// footprint with a taken cell is refused here as AddUnit would refuse it, except a start
-// location's, whose worker may still stand on its cell. Unusual sizes and maps take the
-// straightforward way.
+// Usual sizes on usual maps go to PlaceAround, with the tile test chosen once per call; the
+// rest take the straightforward way.
 bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
                int type, int size) {
-    const bool aligned = IsShip(type) || IsAircraft(type);
     const int w = run.W();
     if (size < 1 || size > 4 || w < 1 || w > kGridStride) {
+        const bool aligned = IsShip(type) || IsAircraft(type);
         return WalkSpiral(row, column, radius, [&](int32_t r, int32_t q) {
             if (aligned) {
                 if (r % 2 == 0) ++r;
@@ -136,26 +173,11 @@ bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius,
             return AddAt(run, r, q, player, type, size);
         });
     }
-    const bool waterTest = IsShip(type) != (run.Settings.ReverseLandAndWaterProperties != 0);
-    const TTileTest test = waterTest   ? TTileTest::Water
-                           : size == 1 ? TTileTest::SingleLand
-                                       : TTileTest::BlockLand;
-    const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
-    const int32_t limit = w - (size - 1);  // the last row and column a footprint starts at
-    return EachCandidate(row, column, radius, [&](int32_t r, int32_t q) {
-        if (aligned) {  // an even number goes up by one, an odd one stays
-            r |= 1;
-            q |= 1;
-        }
-        if (r < 1 || q < 1 || r > limit || q > limit) return false;
-        const size_t at = size_t(TGenerationRun::Index(r, q));
-        if (!TilesSuit(run.TileMap.data() + at, test, size)) return false;
-        if (!start && !MarksFree(run.MarkMap.data() + at, size)) {
-            run.Settings.StageCount = 0;
-            return false;
-        }
-        return AddAt(run, r, q, player, type, size);
-    });
+    if (IsShip(type) != (run.Settings.ReverseLandAndWaterProperties != 0))
+        return PlaceAroundOfSize<TTileTest::Water>(run, row, column, radius, player, type, size);
+    if (size == 1)
+        return PlaceAround<TTileTest::SingleLand, 1>(run, row, column, radius, player, type);
+    return PlaceAroundOfSize<TTileTest::BlockLand>(run, row, column, radius, player, type, size);
 }
 
 }  // namespace terrivox
