@@ -119,6 +119,8 @@ bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radiu
     const bool aligned = IsShip(type) || IsAircraft(type);
     const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
     // The last row and column a footprint starts at; cells from 1 up to it, tested unsigned.
+    // A footprint wider than the map fits nowhere, and no candidate does anything.
+    if (run.W() < kSize) return false;
     const uint32_t limit = uint32_t(run.W() - (kSize - 1));
     const uint16_t* tiles = run.TileMap.data();
     const uint8_t* marks = run.MarkMap.data();
