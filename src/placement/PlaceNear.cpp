@@ -115,7 +115,11 @@ bool AddAt(TGenerationRun& run, int32_t r, int32_t q, int player, int type, int 
 // worker may still stand on its cell.
 template <TTileTest kTest, int kSize>
 bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
-                 int type) {
+                 int type, TNearResume::TState* state) {
+    if (state && state->exhausted) {
+        if (state->refused) run.Settings.StageCount = 0;
+        return false;
+    }
     const bool aligned = IsShip(type) || IsAircraft(type);
     const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
     // The last row and column a footprint starts at; cells from 1 up to it, tested unsigned.
@@ -124,6 +128,7 @@ bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radiu
     const uint32_t limit = uint32_t(run.W() - (kSize - 1));
     const uint16_t* tiles = run.TileMap.data();
     const uint8_t* marks = run.MarkMap.data();
+    bool refused = false;  // whether a candidate suited the terrain but was not recorded
     auto visit = [&](int32_t r, int32_t q) {
         if (aligned) {  // an even number goes up by one, an odd one stays
             r |= 1;
@@ -132,6 +137,7 @@ bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radiu
         if (uint32_t(r) - 1 >= limit || uint32_t(q) - 1 >= limit) return false;
         const size_t at = size_t(TGenerationRun::Index(r, q));
         if (!TilesSuit<kTest, kSize>(tiles + at)) return false;
+        refused = true;  // unless it is recorded below
         if (!start && !MarksFree<kSize>(marks + at)) {
             run.Settings.StageCount = 0;
             return false;
@@ -139,33 +145,50 @@ bool PlaceAround(TGenerationRun& run, int32_t row, int32_t column, int32_t radiu
         return AddAt(run, r, q, player, type, kSize);
     };
     if (radius < 1 || radius > kTabledRadius) return WalkSpiral(row, column, radius, visit);
-    const TOffset* offset = kSpiralOffsets.data() + TableStart(radius);
-    const TOffset* end = offset + SpiralLength(radius);
-    for (; offset != end; ++offset)
-        if (visit(row + offset->dr, column + offset->dq)) return true;
+    const TOffset* first = kSpiralOffsets.data() + TableStart(radius);
+    const TOffset* end = first + SpiralLength(radius);
+    for (const TOffset* offset = first + (state ? state->next : 0); offset != end; ++offset)
+        if (visit(row + offset->dr, column + offset->dq)) {
+            if (state) state->next = int(offset - first);
+            return true;
+        }
+    if (state) {
+        state->exhausted = true;
+        state->refused = refused;
+    }
     return false;
 }
 
 template <TTileTest kTest>
 bool PlaceAroundOfSize(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
-                       int type, int size) {
+                       int type, int size, TNearResume::TState* state) {
     switch (size) {
-        case 1: return PlaceAround<kTest, 1>(run, row, column, radius, player, type);
-        case 2: return PlaceAround<kTest, 2>(run, row, column, radius, player, type);
-        case 3: return PlaceAround<kTest, 3>(run, row, column, radius, player, type);
-        default: return PlaceAround<kTest, 4>(run, row, column, radius, player, type);
+        case 1: return PlaceAround<kTest, 1>(run, row, column, radius, player, type, state);
+        case 2: return PlaceAround<kTest, 2>(run, row, column, radius, player, type, state);
+        case 3: return PlaceAround<kTest, 3>(run, row, column, radius, player, type, state);
+        default: return PlaceAround<kTest, 4>(run, row, column, radius, player, type, state);
     }
 }
 
 }  // namespace
 
+TNearResume::TState& TNearResume::Of(int32_t row, int32_t column, int32_t radius, int kind) {
+    for (TEntry& entry : entries_)
+        if (entry.row == row && entry.column == column && entry.radius == radius &&
+            entry.kind == kind)
+            return entry.state;
+    entries_.push_back({row, column, radius, kind, {}});
+    return entries_.back().state;
+}
+
 // Usual sizes on usual maps go to PlaceAround, with the tile test chosen once per call; the
-// rest take the straightforward way.
+// rest take the straightforward way. Only tabled spirals resume, and never a start location's,
+// whose worker may take a candidate the start location could not.
 bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
-               int type, int size) {
+               int type, int size, TNearResume* resume) {
     const int w = run.W();
+    const bool aligned = IsShip(type) || IsAircraft(type);
     if (size < 1 || size > 4 || w < 1 || w > kGridStride) {
-        const bool aligned = IsShip(type) || IsAircraft(type);
         return WalkSpiral(row, column, radius, [&](int32_t r, int32_t q) {
             if (aligned) {
                 if (r % 2 == 0) ++r;
@@ -175,11 +198,20 @@ bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius,
             return AddAt(run, r, q, player, type, size);
         });
     }
-    if (IsShip(type) != (run.Settings.ReverseLandAndWaterProperties != 0))
-        return PlaceAroundOfSize<TTileTest::Water>(run, row, column, radius, player, type, size);
+    const bool waterTest = IsShip(type) != (run.Settings.ReverseLandAndWaterProperties != 0);
+    const bool start = type == kTypeHumanStart || type == kTypeOrcStart;
+    TNearResume::TState* state = nullptr;
+    if (resume && !start && radius >= 1 && radius <= kTabledRadius) {
+        const int kind = size * 4 + (waterTest ? 2 : 0) + (aligned ? 1 : 0);
+        state = &resume->Of(row, column, radius, kind);
+    }
+    if (waterTest)
+        return PlaceAroundOfSize<TTileTest::Water>(run, row, column, radius, player, type, size,
+                                                   state);
     if (size == 1)
-        return PlaceAround<TTileTest::SingleLand, 1>(run, row, column, radius, player, type);
-    return PlaceAroundOfSize<TTileTest::BlockLand>(run, row, column, radius, player, type, size);
+        return PlaceAround<TTileTest::SingleLand, 1>(run, row, column, radius, player, type, state);
+    return PlaceAroundOfSize<TTileTest::BlockLand>(run, row, column, radius, player, type, size,
+                                                   state);
 }
 
 }  // namespace terrivox

@@ -1,8 +1,9 @@
 // The placement searches against the straightforward way, kept here: PlaceNear as a spiral walk
-// testing TerrainSuits and then AddUnit at every candidate, the gold mines' scans testing every
-// cell for a block of land, the start at a mine found by testing every cell's mark. Two runs
-// made alike, one placed each way, on random maps whose tiles sit on the edges of the terrain
-// tests, must end with the same answers, unit records, marks, stage count and draws.
+// testing TerrainSuits and then AddUnit at every candidate (alone, and in a series that resumes
+// its spirals), the gold mines' scans testing every cell for a block of land, the start at a
+// mine found by testing every cell's mark. Two runs made alike, one placed each way, on random
+// maps whose tiles sit on the edges of the terrain tests, must end with the same answers, unit
+// records, marks, stage count and draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +188,47 @@ TEST(PlacementDifference, PlaceNearTakesTheStraightforwardCandidate) {
             ASSERT_EQ(got, ReferencePlaceNear(*b.run, row, column, radius, player, type, size))
                 << "map " << map << " unit " << unit << " type " << type << " size " << size
                 << " radius " << radius << " at " << row << "," << column;
+            placed += got;
+            ++calls;
+        }
+        ExpectAlike(a, b);
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(placed, calls / 5);
+    EXPECT_LT(placed, calls * 4 / 5);
+}
+
+TEST(PlacementDifference, ResumedSeriesTakeTheStraightforwardCandidates) {
+    // Many units around a few centres, as the startup units go down, one run resuming its
+    // spirals and the other walking each from its start; StageCount is set before every call,
+    // so that a search which leaves it alone is told from one which clears it.
+    static constexpr int kTypes[] = {0, 2, 58, 60, 74, 26, 30, 40, 94, 95};
+    std::mt19937 pick(5151u);
+    TTwin a, b;
+    int placed = 0, calls = 0;
+    for (int map = 0; map < 150; ++map) {
+        RandomMap(pick, a, b);
+        const int w = a.settings.MapSize;
+        TNearResume resume;
+        int32_t centres[3][2];
+        for (auto& centre : centres) {
+            centre[0] = int32_t(pick() % uint32_t(w + 4)) - 1;
+            centre[1] = int32_t(pick() % uint32_t(w + 4)) - 1;
+        }
+        for (int unit = 0; unit < 120; ++unit) {
+            const int32_t* centre = centres[pick() % 3];
+            const int type = kTypes[pick() % std::size(kTypes)];
+            const int size = int(pick() % 4) + 1;
+            const int radius = int(pick() % 5) * 3;  // 0, 3, 6, 9 and 12, so that they repeat
+            const int player = int(pick() % kPlayers) + 1;
+            a.settings.StageCount = b.settings.StageCount = 7;
+            const bool got =
+                PlaceNear(*a.run, centre[0], centre[1], radius, player, type, size, &resume);
+            ASSERT_EQ(got,
+                      ReferencePlaceNear(*b.run, centre[0], centre[1], radius, player, type, size))
+                << "map " << map << " unit " << unit;
+            ASSERT_EQ(a.settings.StageCount, b.settings.StageCount)
+                << "map " << map << " unit " << unit;
             placed += got;
             ++calls;
         }
