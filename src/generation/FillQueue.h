@@ -1,8 +1,6 @@
-// The work list and visited grid of the land search, and the region map's buffers. The search
-// walks the map depth first: the top entry of a last-in, first-out list remembers which of its
-// eight neighbours it tries next, and a neighbour that is taken is pushed on top and explored
-// before the rest. The run keeps the buffers so that placement's many searches allocate and clear
-// nothing; the answers are those of a fresh list and a cleared grid.
+// The work list and visited grid of the land search, and the region map's buffers. The run keeps
+// the buffers so that placement's many searches allocate and clear nothing; the answers are those
+// of a fresh list and a cleared grid.
 #pragma once
 
 #include <algorithm>
@@ -10,36 +8,53 @@
 #include <memory>
 #include <vector>
 
+#include "mapfile/MapGrids.h"
+
 namespace terrivox {
 
-struct TFillEntry {
-    int32_t row;
-    int32_t column;
-    int32_t direction;  // next direction to try, 1..8; 9 once all have been tried
+// A cell of the land search: its index in the bordered visit grid and in the run's 128-stride
+// grids.
+struct TFillCell {
+    int32_t padded;
+    int32_t grid;
 };
 
-using TFillQueue = std::vector<TFillEntry>;
+using TFillQueue = std::vector<TFillCell>;
 
-// Visited marks of one search over 128-stride cells. Instead of clearing the grid, every search
-// takes a new stamp; a cell is visited when it holds the current stamp.
+// Visited marks of one land search over a w by w map, on a grid with a border of one cell all
+// round that always counts as visited, so that a neighbour needs no bounds test. Instead of
+// clearing the grid, every search takes a new stamp; a cell is visited when it holds the current
+// stamp, and the border holds the largest stamp, which no search takes.
 class TVisitMap {
 public:
-    void Begin() {
-        if (stamps_.empty()) stamps_.assign(kCells, 0);
-        if (++current_ == 0) {  // stamps ran out: clear once and start over
-            std::fill(stamps_.begin(), stamps_.end(), 0);
+    static constexpr int kStride = kGridStride + 2;  // the columns and the border either side
+
+    // Starts a search; w must lie in 1..128.
+    void Begin(int w) {
+        if (w != w_) Lay(w);
+        if (++current_ == kBorder) {  // stamps ran out: clear once and start over
+            Lay(w);
             current_ = 1;
         }
     }
-    // r and q must lie in 1..128.
-    bool Visited(int r, int q) const { return stamps_[Index(r, q)] == current_; }
-    void Mark(int r, int q) { stamps_[Index(r, q)] = current_; }
+    // r and q must lie in 0..w + 1.
+    static int32_t Padded(int r, int q) { return r * kStride + q; }
+    bool Visited(int32_t padded) const { return stamps_[size_t(padded)] >= current_; }
+    void Mark(int32_t padded) { stamps_[size_t(padded)] = current_; }
 
 private:
-    static constexpr int kStride = 128;
-    static constexpr int kCells = kStride * kStride;
-    static int Index(int r, int q) { return (r - 1) * kStride + (q - 1); }
+    static constexpr uint32_t kBorder = UINT32_MAX;
+    void Lay(int w) {
+        stamps_.assign(size_t(kStride * kStride), 0);
+        for (int i = 0; i <= w + 1; ++i) {
+            stamps_[size_t(Padded(0, i))] = stamps_[size_t(Padded(w + 1, i))] = kBorder;
+            stamps_[size_t(Padded(i, 0))] = stamps_[size_t(Padded(i, w + 1))] = kBorder;
+        }
+        w_ = w;
+        current_ = 0;
+    }
     std::vector<uint32_t> stamps_;
+    int w_ = 0;
     uint32_t current_ = 0;
 };
 
@@ -63,33 +78,39 @@ struct TSearchBuffers {
     TRegionBuffers Regions;
 };
 
-// What a fill does with an on-map neighbour it has looked at.
+// What a fill does with a neighbour it has looked at.
 enum class TFillStep { Skip, Push, Stop };
 
-// Runs the fill from whatever entries `queue` holds until it is empty or `look` answers Stop;
-// returns true when stopped. Directions in the order tried: 1 (r-1, q-1), 2 (r-1, q),
-// 3 (r-1, q+1), 4 (r, q+1), 5 (r+1, q+1), 6 (r+1, q), 7 (r+1, q-1), 8 (r, q-1). Neighbours off
-// the w by w map are skipped before `look` sees them, so entries may start anywhere.
+// Runs the land search's fill from whatever cells `queue` holds (each already marked visited)
+// until it is empty or `look` answers Stop; returns true when stopped. Each cell taken off the
+// list has its eight neighbours looked at, those not yet visited; `look` gets a neighbour's index
+// in the run's grids, and the ones it answers Push go on the list. Which cells are looked at
+// does not depend on the order, so neither does the answer.
 template <class Look>
-bool RunFill(TFillQueue& queue, int w, Look look) {
-    static constexpr int kDr[9] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
-    static constexpr int kDq[9] = {0, -1, 0, 1, 1, 1, 0, -1, -1};
+bool RunFill(TFillQueue& queue, TVisitMap& visits, Look look) {
+    constexpr int32_t kPadded = TVisitMap::kStride;
+    constexpr int32_t kGrid = kGridStride;
     while (!queue.empty()) {
-        TFillEntry& top = queue.back();
-        if (top.direction >= 9) {
-            queue.pop_back();
-            continue;
-        }
-        const int64_t nr = int64_t(top.row) + kDr[top.direction];
-        const int64_t nq = int64_t(top.column) + kDq[top.direction];
-        ++top.direction;
-        if (nr < 1 || nr > w || nq < 1 || nq > w) continue;
-        switch (look(int(nr), int(nq))) {
-            case TFillStep::Skip: break;
-            case TFillStep::Push:
-                queue.push_back({int32_t(nr), int32_t(nq), 1});
-                break;  // may move `top`
-            case TFillStep::Stop: queue.clear(); return true;
+        const TFillCell cell = queue.back();
+        queue.pop_back();
+        // Looks at one neighbour; true to stop. Written out for the eight, the fill's inner loop.
+        auto step = [&](int32_t paddedStep, int32_t gridStep) {
+            const int32_t padded = cell.padded + paddedStep;
+            if (visits.Visited(padded)) return false;
+            visits.Mark(padded);
+            const int32_t grid = cell.grid + gridStep;
+            switch (look(grid)) {
+                case TFillStep::Skip: break;
+                case TFillStep::Push: queue.push_back({padded, grid}); break;
+                case TFillStep::Stop: return true;
+            }
+            return false;
+        };
+        if (step(-kPadded - 1, -kGrid - 1) || step(-kPadded, -kGrid) ||
+            step(-kPadded + 1, -kGrid + 1) || step(1, 1) || step(kPadded + 1, kGrid + 1) ||
+            step(kPadded, kGrid) || step(kPadded - 1, kGrid - 1) || step(-1, -1)) {
+            queue.clear();
+            return true;
         }
     }
     return false;

@@ -25,20 +25,39 @@ bool IsReachable(TGenerationRun& run, std::string_view mode, int32_t row, int32_
                  uint8_t target) {
     if (mode != "SIMPLE" && mode != "EXPANDED") return false;
     const int w = std::min(run.W(), kGridStride);
+    if (w < 1) return false;  // no cell to look at
     TVisitMap& visits = run.Search.Visits;
     TFillQueue& queue = run.Search.Queue;
-    visits.Begin();
+    visits.Begin(w);
     queue.clear();
-    if (row >= 1 && row <= w && column >= 1 && column <= w) visits.Mark(row, column);
-    queue.push_back({row, column, 1});
-    return RunFill(queue, w, [&](int r, int q) {
-        if (visits.Visited(r, q)) return TFillStep::Skip;
-        visits.Mark(r, q);
-        const TKind kind = TileKind(run.Tile(r, q)).kind;
-        if (run.Mark(r, q) == target || (target == kForestTarget && kind == TKind::Forest))
+    const uint16_t* tiles = run.TileMap.data();
+    const uint8_t* marks = run.MarkMap.data();
+    const bool forestTarget = target == kForestTarget;
+    auto look = [&](int32_t grid) {
+        const TKind kind = TileKind(tiles[grid]).kind;
+        if (marks[grid] == target || (forestTarget && kind == TKind::Forest))
             return TFillStep::Stop;
         return kind == TKind::Land ? TFillStep::Push : TFillStep::Skip;
-    });
+    };
+    if (row >= 1 && row <= w && column >= 1 && column <= w) {
+        visits.Mark(TVisitMap::Padded(row, column));
+        queue.push_back({TVisitMap::Padded(row, column), TGenerationRun::Index(row, column)});
+    } else {
+        // An off-map start has no place in the grid: its on-map neighbours are looked at here.
+        for (int64_t r = int64_t(row) - 1; r <= int64_t(row) + 1; ++r)
+            for (int64_t q = int64_t(column) - 1; q <= int64_t(column) + 1; ++q) {
+                if (r < 1 || r > w || q < 1 || q > w) continue;
+                const int32_t padded = TVisitMap::Padded(int(r), int(q));
+                const int32_t grid = TGenerationRun::Index(int(r), int(q));
+                visits.Mark(padded);
+                switch (look(grid)) {
+                    case TFillStep::Skip: break;
+                    case TFillStep::Push: queue.push_back({padded, grid}); break;
+                    case TFillStep::Stop: return true;
+                }
+            }
+    }
+    return RunFill(queue, visits, look);
 }
 
 }  // namespace terrivox

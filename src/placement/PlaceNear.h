@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "generation/GenerationRun.h"
 
@@ -32,7 +33,7 @@ constexpr int SpiralLength(int radius) { return 4 * radius * radius + 14 * radiu
 // the centre, which is never visited. Calls visit(r, q) for each candidate and stops at the first
 // one that returns true; returns whether one did. A radius below 1 visits nothing.
 template <typename Visit>
-bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
+constexpr bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
     if (radius < 1) return false;
     int32_t top = row - radius, bottom = row + radius, left = column - radius,
             right = column + radius;
@@ -79,10 +80,37 @@ bool WalkSpiral(int32_t row, int32_t column, int32_t radius, Visit&& visit) {
 // Whether a unit of `type` and footprint `size` may stand at (r, q) by the terrain alone.
 bool TerrainSuits(const TGenerationRun& run, int32_t r, int32_t q, int type, int size);
 
+// Where a series of PlaceNear calls resumes its spirals. While units go down no tile changes
+// and no taken cell is freed, so every candidate that failed for one search fails again for a
+// later search of the same spiral (centre and radius) with the same terrain test, footprint and
+// alignment. The later one may start at the candidate the earlier one took: that is refused as
+// taken, leaving StageCount as the skipped ones would have, and the same unit goes to the same
+// cell. Once a search has found nothing, every later one finds nothing, with the StageCount it
+// left. Valid only while nothing but PlaceNear changes the run.
+class TNearResume {
+public:
+    struct TState {
+        int next = 0;            // the candidate to start at
+        bool exhausted = false;  // a search from `next` found nothing
+        bool refused = false;    // ...though a candidate suited the terrain (StageCount 0)
+    };
+    // What the series knows of this spiral and kind of search.
+    TState& Of(int32_t row, int32_t column, int32_t radius, int kind);
+
+private:
+    struct TEntry {
+        int32_t row, column, radius;
+        int kind;
+        TState state;
+    };
+    std::vector<TEntry> entries_;
+};
+
 // Records a unit of `type` for `player` (1..8) at the first candidate of the spiral around
 // (row, column) whose terrain suits it and whose footprint is free. A start location brings its
-// worker along on the same cell. Returns whether the unit (or the worker) was recorded.
+// worker along on the same cell. Returns whether the unit (or the worker) was recorded. With
+// `resume`, the search may skip the candidates an earlier one of the series found failing.
 bool PlaceNear(TGenerationRun& run, int32_t row, int32_t column, int32_t radius, int player,
-               int type, int size);
+               int type, int size, TNearResume* resume = nullptr);
 
 }  // namespace terrivox

@@ -8,6 +8,7 @@
 #include "placement/StartLocations.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "generation/Reachability.h"
 #include "placement/PlaceNear.h"
@@ -48,16 +49,24 @@ bool PlaceOneRandomStart(TGenerationRun& run, int k, int& sr, int& sq) {
 }
 
 bool FindMine(const TGenerationRun& run, int k, int r0, int& mr, int& mc) {
-    const int w = run.W();
+    const int w = std::min(run.W(), kGridStride);
+    // Mines are few, so each row is searched for the mine's code with memchr and only the
+    // cells found are tested for their claim.
     auto scanRows = [&](int from, int to) {
-        for (int r = from; r <= to; ++r)
-            for (int q = 1; q <= w; ++q)
-                if (run.Mark(r, q) == kTypeGoldMine &&
-                    (run.MineClaim(r, q) == k || run.MineClaim(r, q) == 0)) {
+        for (int r = std::max(from, 1); r <= to; ++r) {
+            const uint8_t* row = &run.MarkMap[size_t(TGenerationRun::Index(r, 1))];
+            const uint8_t* end = row + w;
+            for (const uint8_t* p = row; p < end; ++p) {
+                p = static_cast<const uint8_t*>(std::memchr(p, kTypeGoldMine, size_t(end - p)));
+                if (p == nullptr) break;
+                const int q = int(p - row) + 1;
+                if (run.MineClaim(r, q) == k || run.MineClaim(r, q) == 0) {
                     mr = r;
                     mc = q;
                     return true;
                 }
+            }
+        }
         return false;
     };
     return scanRows(r0, w) || scanRows(1, r0);

@@ -64,6 +64,7 @@ template <typename Sum>
 void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
     TCompensation<Sum> owed;
     TMapSettings& s = run.Settings;
+    TNearResume resume;  // every player's units search around the same start again and again
     for (int level = 1; level <= kLevels; ++level) {
         for (int k = 1; k <= kPlayers; ++k) {
             if (!IsPresent(run, k) || run.Players.GenDiff[k] < level) continue;
@@ -73,7 +74,8 @@ void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
                 if (entry.level != level) continue;
                 const int type = orc ? entry.orcType : entry.humanType;
                 for (int n = 0; n < entry.count; ++n) {
-                    if (PlaceNear(run, at.row, at.col, entry.radius, k, type, entry.size)) continue;
+                    if (PlaceNear(run, at.row, at.col, entry.radius, k, type, entry.size, &resume))
+                        continue;
                     const int u = SettingsUnitOfType(type);
                     if (u == 0) continue;
                     owed.gold[k] = static_cast<Sum>(owed.gold[k] + 10 * s.UnitGoldCost[u]);

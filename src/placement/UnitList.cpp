@@ -12,10 +12,6 @@ namespace terrivox {
 
 namespace {
 
-bool FreeForUnit(uint8_t mark) {
-    return mark == 0 || mark == kTypeHumanStart || mark == kTypeOrcStart;
-}
-
 void PutWord(uint8_t* p, int value) {
     p[0] = static_cast<uint8_t>(value & 0xFF);
     p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);

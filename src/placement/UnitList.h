@@ -24,6 +24,12 @@ constexpr int kOwnerNeutral = 15;
 constexpr int kUnitRecordBytes = 8;
 constexpr int kEndMarkerBytes = 9;
 
+// Whether a cell with this MarkMap code may take another unit: a free cell, or a start
+// location's, on which its worker stands.
+constexpr bool FreeForUnit(uint8_t mark) {
+    return mark == 0 || mark == kTypeHumanStart || mark == kTypeOrcStart;
+}
+
 // Records a unit of `type` for `owner` (player - 1, or 15 for neutral units) whose size by size
 // footprint has its top-left cell at (row, column). Refuses (returns false) when a footprint
 // cell is taken by anything but a start location, lies off the map, or the list is full.
