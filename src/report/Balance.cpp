@@ -3,16 +3,24 @@
 // mines stand on land, and a mine counts as reachable when the flood touches its footprint or
 // the ring of cells around it. A town-hall site counts as reachable when the flood reaches it:
 // a site is all buildable land, so reaching one of its cells reaches them all.
+//
+// The floods are not walked cell by cell: the map's land is cut into runs (the land cells of a
+// row between two others), runs that touch across rows are joined into land masses, and every
+// start reads the masses it stands on or beside.
 #include "report/Balance.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 
 #include "mapfile/GameUnits.h"
 #include "preview/TileTerrain.h"
+#include "report/CellRows.h"
 #include "report/JsonWriter.h"
 #include "report/TownHallSites.h"
 #include "settings/TextFormat.h"
@@ -24,109 +32,235 @@ namespace {
 // The "OWNR" byte of a slot nobody plays.
 constexpr uint8_t kOwnerNone = 3;
 
-struct TMine {
-    int X, Y, Size;
+// A cell's ground as one bit per thing the report counts or walks, in the order of kFlagGround.
+enum : uint8_t {
+    kLandFlag = 1,
+    kBuildableFlag = 2,
+    kForestFlag = 4,
+    kWaterFlag = 8,
+    kMountainsFlag = 16,
+    kBlankFlag = 32,
 };
+constexpr int kFlags = 6;
+constexpr int kBuildableBit = 1;  // the one flag that is not a kind of ground
+constexpr TGround kFlagGround[kFlags] = {TGround::Land,  TGround::Land,      TGround::Forest,
+                                         TGround::Water, TGround::Mountains, TGround::Blank};
 
-// GroundKind reads only a tile's upper twelve bits; a table of them saves a branchy call per
-// cell, which counts when a search scores thousands of candidates.
-TGroundKind CellGround(uint16_t tile) {
-    static const std::vector<TGroundKind> table = [] {
-        std::vector<TGroundKind> t(4096);
-        for (std::size_t k = 0; k < t.size(); ++k) t[k] = GroundKind(uint16_t(k << 4));
+// GroundKind reads only a tile's upper twelve bits; a table of their flags saves a branchy call
+// per cell, which counts when a search scores thousands of candidates.
+const std::array<uint8_t, 4096>& FlagTable() {
+    static const std::array<uint8_t, 4096> table = [] {
+        std::array<uint8_t, 4096> t{};
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const TGroundKind g = GroundKind(uint16_t(k << 4));
+            uint8_t f = g.Buildable ? kBuildableFlag : 0;
+            for (int b = 0; b < kFlags; ++b)
+                if (b != kBuildableBit && kFlagGround[b] == g.Ground) f |= uint8_t(1 << b);
+            t[k] = f;
+        }
         return t;
     }();
-    return table[tile >> 4];
+    return table;
 }
 
-// What every player's measures read, worked out once per map: each cell's ground, the land
-// mass (eight-connected) it belongs to, and per mass its buildable cells, whether forest
-// touches it and whether it holds a town-hall site. Grids carry a border of one cell so that
-// neighbours need no bounds checks.
+// Bit j of the result is bit `bit` of byte j of `bytes`: eight cells' flags to eight cells' bits.
+uint64_t GatherBit(uint64_t bytes, int bit) {
+    return (((bytes >> bit) & 0x0101010101010101u) * 0x0102040810204080u) >> 56;
+}
+
+// Eight bytes, the first in the lowest bits, whatever the machine's byte order.
+uint64_t LoadBytes(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) {
+        v = 0;
+        for (int j = 7; j >= 0; --j) v = (v << 8) | p[j];
+    }
+    return v;
+}
+
+// The bits of cells x0..x1 within word `word` of a row.
+uint64_t SpanInWord(int word, int x0, int x1) {
+    const int lo = std::max(x0 - word * 64, 0), hi = std::min(x1 - word * 64, 63);
+    const uint64_t upTo = hi == 63 ? ~uint64_t(0) : (uint64_t(1) << (hi + 1)) - 1;
+    return upTo & (~uint64_t(0) << lo);
+}
+
+// The first cell from `from` on whose bit is `set`; past the row's last word when none is.
+int NextCell(const uint64_t* row, int words, int from, bool set) {
+    int i = from >> 6;
+    if (i >= words) return words * 64;
+    uint64_t bits = (set ? row[i] : ~row[i]) & (~uint64_t(0) << (from & 63));
+    while (bits == 0) {
+        if (++i == words) return words * 64;
+        bits = set ? row[i] : ~row[i];
+    }
+    return i * 64 + std::countr_zero(bits);
+}
+
+// The land cells X0..X1 of row Y, with land on neither side.
+struct TRun {
+    int Y, X0, X1;
+};
+
+// What every player's measures read, worked out once per map: each cell's ground as rows of
+// bits, the land masses (eight-connected) as runs, and per mass its buildable cells, whether
+// forest touches it and whether it holds a town-hall site.
 struct TLandIndex {
-    explicit TLandIndex(const TMapModel& map)
-        : w(map.Width),
-          pw(map.Width + 2),
-          ground(map.Tiles.size()),
-          mass(std::size_t(map.Width + 2) * (map.Height + 2), 0),
-          forestNear(mass.size(), 0) {
-        const int offsets[8] = {-pw - 1, -pw, -pw + 1, -1, 1, pw - 1, pw, pw + 1};
-        for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = CellGround(map.Tiles[i]);
-        for (int y = 0; y < map.Height; ++y)
-            for (int x = 0; x < w; ++x) {
-                const TGround g = ground[Cell(x, y)].Ground;
-                if (g == TGround::Land) mass[P(x, y)] = -1;  // land not yet given a mass
-                if (g == TGround::Forest) {
-                    forestNear[P(x, y)] = 1;
-                    for (int d : offsets) forestNear[P(x, y) + d] = 1;
+    explicit TLandIndex(const TMapModel& map) : w(map.Width), h(map.Height) {
+        for (TCellRows& rows : flags) rows = TCellRows(w, h);
+        const int words = flags[0].Words;
+        const std::array<uint8_t, 4096>& table = FlagTable();
+        // One row's flags, a byte a cell; the bytes past the width stay 0.
+        std::vector<uint8_t> cells(std::size_t(words) * 64, 0);
+        for (int y = 0; y < h; ++y) {
+            const uint16_t* tiles = map.Tiles.data() + std::size_t(y) * std::size_t(w);
+            for (int x = 0; x < w; ++x) cells[std::size_t(x)] = table[tiles[x] >> 4];
+            for (int i = 0; i < words; ++i) {
+                uint64_t word[kFlags] = {};
+                for (int j = 0; j < 8; ++j) {
+                    const uint64_t bytes = LoadBytes(&cells[std::size_t(i) * 64 + 8 * j]);
+                    for (int b = 0; b < kFlags; ++b) word[b] |= GatherBit(bytes, b) << (8 * j);
                 }
-            }
-        int masses = 0;
-        std::vector<std::size_t> stack;
-        for (std::size_t first = 0; first < mass.size(); ++first) {
-            if (mass[first] != -1) continue;
-            mass[first] = ++masses;
-            stack.assign(1, first);
-            while (!stack.empty()) {
-                const std::size_t q = stack.back();
-                stack.pop_back();
-                for (int d : offsets) {
-                    const std::size_t n = q + std::size_t(std::ptrdiff_t(d));
-                    if (mass[n] != -1) continue;
-                    mass[n] = masses;
-                    stack.push_back(n);
-                }
+                for (int b = 0; b < kFlags; ++b) flags[b].Row(y)[i] = word[b];
             }
         }
-        buildable.assign(std::size_t(masses) + 1, 0);
-        lumber.assign(buildable.size(), 0);
-        site.assign(buildable.size(), 0);
-        std::vector<uint8_t> canBuild(ground.size());
-        for (std::size_t i = 0; i < ground.size(); ++i) canBuild[i] = ground[i].Buildable;
-        const std::vector<uint8_t> sites = TownHallSites(map, canBuild);
-        for (int y = 0; y < map.Height; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int m = mass[P(x, y)];
-                if (m <= 0) continue;
-                buildable[std::size_t(m)] += ground[Cell(x, y)].Buildable;
-                lumber[std::size_t(m)] |= forestNear[P(x, y)];
-                site[std::size_t(m)] |= sites[Cell(x, y)];
+        for (int b = 0; b < kFlags; ++b) {
+            if (b == kBuildableBit) continue;
+            for (uint64_t word : flags[b].Bits) counts[int(kFlagGround[b])] += std::popcount(word);
+        }
+        const TCellRows& land = flags[0];
+        const TCellRows& forest = flags[2];
+        const TCellRows sites = TownHallSites(map, flags[kBuildableBit]);
+
+        // Cut each row into runs and join each run to the runs above it that it touches,
+        // corners included; per run, its buildable cells, forest beside it and sites on it.
+        std::vector<int> parent;
+        std::vector<int> runBuildable;
+        std::vector<uint8_t> runLumber, runSite;
+        std::vector<uint64_t> forestNear(std::size_t(words), 0);
+        rowFirst.assign(std::size_t(h) + 1, 0);
+        auto find = [&](int r) {
+            while (parent[std::size_t(r)] != r) {
+                parent[std::size_t(r)] = parent[std::size_t(parent[std::size_t(r)])];
+                r = parent[std::size_t(r)];
             }
+            return r;
+        };
+        for (int y = 0; y < h; ++y) {
+            rowFirst[std::size_t(y)] = int(runs.size());
+            const uint64_t* row = land.Row(y);
+            // Forest in this row or the ones above and below, spread one cell to either side.
+            for (int i = 0; i < words; ++i) {
+                uint64_t f = forest.Row(y)[i];
+                if (y > 0) f |= forest.Row(y - 1)[i];
+                if (y + 1 < h) f |= forest.Row(y + 1)[i];
+                forestNear[std::size_t(i)] = f;
+            }
+            uint64_t carry = 0;
+            for (int i = 0; i < words; ++i) {
+                const uint64_t f = forestNear[std::size_t(i)];
+                const uint64_t next = i + 1 < words ? forestNear[std::size_t(i) + 1] : 0;
+                forestNear[std::size_t(i)] = f | (f << 1) | carry | (f >> 1) | (next << 63);
+                carry = f >> 63;
+            }
+            int above = y > 0 ? rowFirst[std::size_t(y) - 1] : 0;
+            const int aboveEnd = int(runs.size());
+            for (int x = NextCell(row, words, 0, true); x < w;) {
+                const int end = std::min(NextCell(row, words, x, false), w) - 1;
+                const int r = int(runs.size());
+                runs.push_back({y, x, end});
+                parent.push_back(r);
+                while (above < aboveEnd && runs[std::size_t(above)].X1 < x - 1) ++above;
+                for (int q = above; q < aboveEnd && runs[std::size_t(q)].X0 <= end + 1; ++q) {
+                    const int a = find(q), b = find(r);
+                    if (a != b) parent[std::size_t(std::max(a, b))] = std::min(a, b);
+                }
+                int buildable = 0;
+                uint64_t lumber = 0, site = 0;
+                for (int i = x >> 6; i <= end >> 6; ++i) {
+                    const uint64_t span = SpanInWord(i, x, end);
+                    buildable += std::popcount(flags[kBuildableBit].Row(y)[i] & span);
+                    lumber |= forestNear[std::size_t(i)] & span;
+                    site |= sites.Row(y)[i] & span;
+                }
+                runBuildable.push_back(buildable);
+                runLumber.push_back(lumber != 0);
+                runSite.push_back(site != 0);
+                x = NextCell(row, words, end + 1, true);
+            }
+        }
+        rowFirst[std::size_t(h)] = int(runs.size());
+
+        // Number the masses in the order of their first runs, and add up their runs.
+        massOfRun.assign(runs.size(), 0);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const int root = find(int(r));
+            if (root == int(r)) {
+                massOfRun[r] = int(buildable.size());
+                buildable.push_back(0);
+                lumber.push_back(0);
+                site.push_back(0);
+            } else {
+                massOfRun[r] = massOfRun[std::size_t(root)];
+            }
+            const std::size_t m = std::size_t(massOfRun[r]);
+            buildable[m] += runBuildable[r];
+            lumber[m] |= runLumber[r];
+            site[m] |= runSite[r];
+        }
     }
 
-    std::size_t Cell(int x, int y) const {
-        return std::size_t(y) * std::size_t(w) + std::size_t(x);
-    }
-    std::size_t P(int x, int y) const {
-        return std::size_t(y + 1) * std::size_t(pw) + std::size_t(x + 1);
+    // The mass cell (x, y) belongs to; -1 off land or off the map.
+    int MassAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h || !flags[0].Test(x, y)) return -1;
+        for (int r = rowFirst[std::size_t(y)]; r < rowFirst[std::size_t(y) + 1]; ++r)
+            if (runs[std::size_t(r)].X1 >= x) return massOfRun[std::size_t(r)];
+        return -1;
     }
 
-    // The masses walked to from a start: the one it stands on, or, off land, every one beside it.
-    std::vector<int> MassesOf(int x, int y) const {
-        if (mass[P(x, y)] > 0) return {mass[P(x, y)]};
+    // The masses around cell (x, y), itself included, each once.
+    std::vector<int> MassesAround(int x0, int y0, int x1, int y1) const {
         std::vector<int> found;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int m = mass[P(x + dx, y + dy)];
-                if (m > 0 && std::find(found.begin(), found.end(), m) == found.end())
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int m = MassAt(x, y);
+                if (m >= 0 && std::find(found.begin(), found.end(), m) == found.end())
                     found.push_back(m);
             }
         return found;
     }
 
-    // Whether cell (x, y) is walked to from the start at (sx, sy) that reaches `masses`.
-    bool Seen(const std::vector<int>& masses, int x, int y, int sx, int sy) const {
-        if (x == sx && y == sy) return true;
-        const int m = mass[P(x, y)];
-        return m > 0 && std::find(masses.begin(), masses.end(), m) != masses.end();
+    // The masses walked to from a start: the one it stands on, or, off land, every one beside it.
+    std::vector<int> MassesOf(int x, int y) const {
+        const int m = MassAt(x, y);
+        if (m >= 0) return {m};
+        return MassesAround(x - 1, y - 1, x + 1, y + 1);
     }
 
-    int w, pw;
-    std::vector<TGroundKind> ground;  // per cell, no border
-    std::vector<int> mass;            // bordered; 0 off land, else 1..
-    std::vector<uint8_t> forestNear;  // bordered
-    std::vector<int> buildable;       // per mass
+    // Whether forest is on or beside cell (x, y).
+    bool ForestNear(int x, int y) const {
+        for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+            for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+                if (flags[2].Test(nx, ny)) return true;
+        return false;
+    }
+
+    int w, h;
+    // Per flag bit of FlagTable: land, buildable, forest, water, mountains, blank.
+    std::array<TCellRows, kFlags> flags;
+    int counts[6] = {};  // cells per TGround
+    std::vector<TRun> runs;
+    std::vector<int> rowFirst;   // the runs of row y: rowFirst[y] up to rowFirst[y + 1]
+    std::vector<int> massOfRun;  // 0..
+    std::vector<int> buildable;  // per mass
     std::vector<uint8_t> lumber, site;
+};
+
+struct TMine {
+    int X, Y, Size;
+    // The masses on its footprint and the ring around it.
+    std::vector<int> Masses;
 };
 
 int DistanceToBlock(int x, int y, const TMine& m) {
@@ -135,21 +269,32 @@ int DistanceToBlock(int x, int y, const TMine& m) {
     return std::max(dx, dy);
 }
 
-TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
-                             const std::vector<TMine>& mines, const std::vector<TMapUnit>& starts,
-                             const TLandIndex& land) {
+bool Shares(const std::vector<int>& a, const std::vector<int>& b) {
+    for (int m : a)
+        if (std::find(b.begin(), b.end(), m) != b.end()) return true;
+    return false;
+}
+
+// `townHalls`: bit k set when player k + 1 owns a town hall.
+TPlayerBalance MeasurePlayer(const TMapUnit& start, const std::vector<TMine>& mines,
+                             const std::vector<TMapUnit>& starts, const TLandIndex& land,
+                             unsigned townHalls) {
     TPlayerBalance p;
     p.Player = start.Owner + 1;
     p.X = start.X;
     p.Y = start.Y;
     const std::vector<int> masses = land.MassesOf(p.X, p.Y);
-    auto seen = [&](int x, int y) { return land.Seen(masses, x, y, p.X, p.Y); };
+    // A cell is walked to when it is the start or on a mass the start reaches.
+    auto seen = [&](int x, int y) {
+        if (x == p.X && y == p.Y) return true;
+        const int m = land.MassAt(x, y);
+        return m >= 0 && std::find(masses.begin(), masses.end(), m) != masses.end();
+    };
     // A mine is reached when the walk touches its footprint or the ring around it.
     auto touches = [&](const TMine& m) {
-        for (int y = m.Y - 1; y <= m.Y + m.Size; ++y)
-            for (int x = m.X - 1; x <= m.X + m.Size; ++x)
-                if (map.OnMap(x, y) && seen(x, y)) return true;
-        return false;
+        const bool onRing = p.X >= m.X - 1 && p.X <= m.X + m.Size && p.Y >= m.Y - 1 &&
+                            p.Y <= m.Y + m.Size;
+        return onRing || Shares(m.Masses, masses);
     };
 
     // Of the mines equally near, one that can be walked to is the one the player will use.
@@ -175,15 +320,14 @@ TPlayerBalance MeasurePlayer(const TMapModel& map, const TMapUnit& start,
         p.TownHallSite = p.TownHallSite || land.site[std::size_t(m)];
     }
     // A start off land still fells the forest beside it.
-    p.LumberReachable = p.LumberReachable || land.forestNear[land.P(p.X, p.Y)];
+    p.LumberReachable = p.LumberReachable || land.ForestNear(p.X, p.Y);
     for (const TMapUnit& other : starts) {
         if (other.Owner == start.Owner) continue;
         if (seen(other.X, other.Y)) p.ReachablePlayers.push_back(other.Owner + 1);
         const int d = std::max(std::abs(other.X - start.X), std::abs(other.Y - start.Y));
         if (p.NearestStartDistance < 0 || d < p.NearestStartDistance) p.NearestStartDistance = d;
     }
-    for (const TMapUnit& u : map.Units)
-        if (u.Owner == start.Owner && IsTownHall(u.Type)) p.TownHall = true;
+    p.TownHall = (townHalls >> start.Owner) & 1;
     return p;
 }
 
@@ -273,9 +417,12 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
     TBalanceReport report;
     std::vector<TMine> mines;
     std::vector<TMapUnit> starts;
+    unsigned townHalls = 0;
     for (const TMapUnit& u : map.Units) {
+        // A town hall counts wherever it stands.
+        if (u.Owner < 8 && IsTownHall(u.Type)) townHalls |= 1u << u.Owner;
         if (!map.OnMap(u.X, u.Y)) continue;
-        if (u.Type == kGoldMine) mines.push_back({u.X, u.Y, UnitFootprint(u.Type)});
+        if (u.Type == kGoldMine) mines.push_back({u.X, u.Y, UnitFootprint(u.Type), {}});
         // One start per player: the first its owner has.
         if (IsStartLocation(u.Type) && u.Owner < 8 &&
             std::none_of(starts.begin(), starts.end(),
@@ -285,8 +432,10 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
     const TLandIndex land(map);
+    for (TMine& m : mines)
+        m.Masses = land.MassesAround(m.X - 1, m.Y - 1, m.X + m.Size, m.Y + m.Size);
     for (const TMapUnit& s : starts)
-        report.Players.push_back(MeasurePlayer(map, s, mines, starts, land));
+        report.Players.push_back(MeasurePlayer(s, mines, starts, land, townHalls));
     report.PlayersPlaced = int(starts.size());
     if (playersPresent) {
         report.PlayersPresent = *playersPresent;
@@ -298,8 +447,7 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
                                             p.NearestStartDistance < report.SmallestStartDistance))
             report.SmallestStartDistance = p.NearestStartDistance;
 
-    int counts[6] = {};
-    for (const TGroundKind& g : land.ground) ++counts[static_cast<int>(g.Ground)];
+    const int* counts = land.counts;
     const double cells = map.Tiles.empty() ? 1.0 : double(map.Tiles.size());
     report.WaterShare = 100.0 * counts[int(TGround::Water)] / cells;
     report.LandShare = 100.0 * counts[int(TGround::Land)] / cells;

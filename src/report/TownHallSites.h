@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "mapfile/MapModel.h"
+#include "report/CellRows.h"
 
 namespace terrivox {
 
@@ -13,10 +13,11 @@ constexpr int kTownHallSize = 4;
 // A town hall's cells keep at least this many cells between them and a gold mine's.
 constexpr int kTownHallMineGap = 3;
 
-// One byte per cell, row order: 1 where a town hall could stand with its upper-left corner.
-std::vector<uint8_t> TownHallSites(const TMapModel& map);
-// The same, given each cell's buildable flag (row order) by a caller that has them already.
-std::vector<uint8_t> TownHallSites(const TMapModel& map, const std::vector<uint8_t>& buildable);
+// Set where a town hall could stand with its upper-left corner.
+TCellRows TownHallSites(const TMapModel& map);
+// The same, given each cell's buildable flag by a caller that has them already (the map's
+// width and height).
+TCellRows TownHallSites(const TMapModel& map, const TCellRows& buildable);
 
 // Town Hall, Great Hall, Keep, Stronghold, Castle, Fortress.
 bool IsTownHall(uint8_t type);
