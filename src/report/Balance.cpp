@@ -32,7 +32,8 @@ namespace {
 // The "OWNR" byte of a slot nobody plays.
 constexpr uint8_t kOwnerNone = 3;
 
-// A cell's ground as one bit per thing the report counts or walks, in the order of kFlagGround.
+// A cell's ground as bits: the first three are walked (their rows of bits are kept), the last
+// three only counted.
 enum : uint8_t {
     kLandFlag = 1,
     kBuildableFlag = 2,
@@ -41,10 +42,10 @@ enum : uint8_t {
     kMountainsFlag = 16,
     kBlankFlag = 32,
 };
-constexpr int kFlags = 6;
-constexpr int kBuildableBit = 1;  // the one flag that is not a kind of ground
-constexpr TGround kFlagGround[kFlags] = {TGround::Land,  TGround::Land,      TGround::Forest,
-                                         TGround::Water, TGround::Mountains, TGround::Blank};
+constexpr int kWalkedFlags = 3;
+constexpr int kCountedFlags = 3;  // bits 3, 4, 5
+constexpr TGround kCountedGround[kCountedFlags] = {TGround::Water, TGround::Mountains,
+                                                   TGround::Blank};
 
 // GroundKind reads only a tile's upper twelve bits; a table of their flags saves a branchy call
 // per cell, which counts when a search scores thousands of candidates.
@@ -54,18 +55,16 @@ const std::array<uint8_t, 4096>& FlagTable() {
         for (std::size_t k = 0; k < t.size(); ++k) {
             const TGroundKind g = GroundKind(uint16_t(k << 4));
             uint8_t f = g.Buildable ? kBuildableFlag : 0;
-            for (int b = 0; b < kFlags; ++b)
-                if (b != kBuildableBit && kFlagGround[b] == g.Ground) f |= uint8_t(1 << b);
+            if (g.Ground == TGround::Land) f |= kLandFlag;
+            if (g.Ground == TGround::Forest) f |= kForestFlag;
+            if (g.Ground == TGround::Water) f |= kWaterFlag;
+            if (g.Ground == TGround::Mountains) f |= kMountainsFlag;
+            if (g.Ground == TGround::Blank) f |= kBlankFlag;
             t[k] = f;
         }
         return t;
     }();
     return table;
-}
-
-// Bit j of the result is bit `bit` of byte j of `bytes`: eight cells' flags to eight cells' bits.
-uint64_t GatherBit(uint64_t bytes, int bit) {
-    return (((bytes >> bit) & 0x0101010101010101u) * 0x0102040810204080u) >> 56;
 }
 
 // Eight bytes, the first in the lowest bits, whatever the machine's byte order.
@@ -79,6 +78,21 @@ uint64_t LoadBytes(const uint8_t* p) {
     return v;
 }
 
+constexpr uint64_t kLowBits = 0x0101010101010101u;  // bit 0 of every byte
+
+// Bit j of the result is bit `bit` of byte j of `bytes`: eight cells' flags to eight cells' bits.
+uint64_t GatherBit(uint64_t bytes, int bit) {
+    return (((bytes >> bit) & kLowBits) * 0x0102040810204080u) >> 56;
+}
+
+// Set bits of a word, without a library call on machines whose baseline has no instruction.
+int CountOnes(uint64_t v) {
+    v -= (v >> 1) & 0x5555555555555555u;
+    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((v * kLowBits) >> 56);
+}
+
 // The bits of cells x0..x1 within word `word` of a row.
 uint64_t SpanInWord(int word, int x0, int x1) {
     const int lo = std::max(x0 - word * 64, 0), hi = std::min(x1 - word * 64, 63);
@@ -86,67 +100,61 @@ uint64_t SpanInWord(int word, int x0, int x1) {
     return upTo & (~uint64_t(0) << lo);
 }
 
-// The first cell from `from` on whose bit is `set`; past the row's last word when none is.
-int NextCell(const uint64_t* row, int words, int from, bool set) {
-    int i = from >> 6;
-    if (i >= words) return words * 64;
-    uint64_t bits = (set ? row[i] : ~row[i]) & (~uint64_t(0) << (from & 63));
-    while (bits == 0) {
-        if (++i == words) return words * 64;
-        bits = set ? row[i] : ~row[i];
-    }
-    return i * 64 + std::countr_zero(bits);
-}
-
-// The land cells X0..X1 of row Y, with land on neither side.
+// The land cells X0..X1 of a row, with land on neither side: a piece of a land mass.
 struct TRun {
-    int Y, X0, X1;
+    int X0, X1;
+    int Parent;     // a run of the same mass, earlier or itself; the first run has itself
+    int Buildable;  // cells
+    bool Lumber, Site;  // forest beside it, a town-hall site's corner on it
 };
 
 // What every player's measures read, worked out once per map: each cell's ground as rows of
 // bits, the land masses (eight-connected) as runs, and per mass its buildable cells, whether
 // forest touches it and whether it holds a town-hall site.
 struct TLandIndex {
-    explicit TLandIndex(const TMapModel& map) : w(map.Width), h(map.Height) {
-        for (TCellRows& rows : flags) rows = TCellRows(w, h);
-        const int words = flags[0].Words;
+    explicit TLandIndex(const TMapModel& map)
+        : w(map.Width), h(map.Height), land(w, h), buildableCells(w, h), forest(w, h) {
+        const int words = land.Words;
         const std::array<uint8_t, 4096>& table = FlagTable();
-        // One row's flags, a byte a cell; the bytes past the width stay 0.
-        std::vector<uint8_t> cells(std::size_t(words) * 64, 0);
+        TCellRows* walked[kWalkedFlags] = {&land, &buildableCells, &forest};
         for (int y = 0; y < h; ++y) {
             const uint16_t* tiles = map.Tiles.data() + std::size_t(y) * std::size_t(w);
-            for (int x = 0; x < w; ++x) cells[std::size_t(x)] = table[tiles[x] >> 4];
-            for (int i = 0; i < words; ++i) {
-                uint64_t word[kFlags] = {};
-                for (int j = 0; j < 8; ++j) {
-                    const uint64_t bytes = LoadBytes(&cells[std::size_t(i) * 64 + 8 * j]);
-                    for (int b = 0; b < kFlags; ++b) word[b] |= GatherBit(bytes, b) << (8 * j);
+            uint64_t word[kWalkedFlags] = {};
+            // Per byte, how many of the word's cells have each counted flag.
+            uint64_t tally[kCountedFlags] = {};
+            for (int x0 = 0; x0 < w; x0 += 8) {
+                // Eight cells' flags, the first in the lowest byte; none past the width.
+                uint8_t eight[8] = {};
+                if (x0 + 8 <= w) {
+                    for (int k = 0; k < 8; ++k) eight[k] = table[tiles[x0 + k] >> 4];
+                } else {
+                    for (int k = 0; k < w - x0; ++k) eight[k] = table[tiles[x0 + k] >> 4];
                 }
-                for (int b = 0; b < kFlags; ++b) flags[b].Row(y)[i] = word[b];
+                const uint64_t bytes = LoadBytes(eight);
+                const int j = (x0 >> 3) & 7;
+                for (int b = 0; b < kWalkedFlags; ++b) word[b] |= GatherBit(bytes, b) << (8 * j);
+                for (int b = 0; b < kCountedFlags; ++b)
+                    tally[b] += (bytes >> (kWalkedFlags + b)) & kLowBits;
+                if (j < 7 && x0 + 8 < w) continue;
+                // The word is full, or the row ends.
+                for (int b = 0; b < kWalkedFlags; ++b) {
+                    walked[b]->Row(y)[x0 >> 6] = word[b];
+                    word[b] = 0;
+                }
+                for (int b = 0; b < kCountedFlags; ++b) {
+                    counts[int(kCountedGround[b])] += int((tally[b] * kLowBits) >> 56);
+                    tally[b] = 0;
+                }
+                counts[int(TGround::Land)] += CountOnes(walked[0]->Row(y)[x0 >> 6]);
+                counts[int(TGround::Forest)] += CountOnes(walked[2]->Row(y)[x0 >> 6]);
             }
         }
-        for (int b = 0; b < kFlags; ++b) {
-            if (b == kBuildableBit) continue;
-            for (uint64_t word : flags[b].Bits) counts[int(kFlagGround[b])] += std::popcount(word);
-        }
-        const TCellRows& land = flags[0];
-        const TCellRows& forest = flags[2];
-        const TCellRows sites = TownHallSites(map, flags[kBuildableBit]);
+        const TCellRows sites = TownHallSites(map, buildableCells);
 
-        // Cut each row into runs and join each run to the runs above it that it touches,
-        // corners included; per run, its buildable cells, forest beside it and sites on it.
-        std::vector<int> parent;
-        std::vector<int> runBuildable;
-        std::vector<uint8_t> runLumber, runSite;
+        // Cut each row into runs, with its buildable cells, forest beside it and sites on it.
         std::vector<uint64_t> forestNear(std::size_t(words), 0);
         rowFirst.assign(std::size_t(h) + 1, 0);
-        auto find = [&](int r) {
-            while (parent[std::size_t(r)] != r) {
-                parent[std::size_t(r)] = parent[std::size_t(parent[std::size_t(r)])];
-                r = parent[std::size_t(r)];
-            }
-            return r;
-        };
+        runs.reserve(std::size_t(h) * 8);
         for (int y = 0; y < h; ++y) {
             rowFirst[std::size_t(y)] = int(runs.size());
             const uint64_t* row = land.Row(y);
@@ -164,56 +172,99 @@ struct TLandIndex {
                 forestNear[std::size_t(i)] = f | (f << 1) | carry | (f >> 1) | (next << 63);
                 carry = f >> 63;
             }
-            int above = y > 0 ? rowFirst[std::size_t(y) - 1] : 0;
-            const int aboveEnd = int(runs.size());
-            for (int x = NextCell(row, words, 0, true); x < w;) {
-                const int end = std::min(NextCell(row, words, x, false), w) - 1;
-                const int r = int(runs.size());
-                runs.push_back({y, x, end});
-                parent.push_back(r);
-                while (above < aboveEnd && runs[std::size_t(above)].X1 < x - 1) ++above;
-                for (int q = above; q < aboveEnd && runs[std::size_t(q)].X0 <= end + 1; ++q) {
-                    const int a = find(q), b = find(r);
-                    if (a != b) parent[std::size_t(std::max(a, b))] = std::min(a, b);
-                }
-                int buildable = 0;
+            const uint64_t* buildRow = buildableCells.Row(y);
+            const uint64_t* siteRow = sites.Row(y);
+            auto addRun = [&](int x0, int x1) {
                 uint64_t lumber = 0, site = 0;
-                for (int i = x >> 6; i <= end >> 6; ++i) {
-                    const uint64_t span = SpanInWord(i, x, end);
-                    buildable += std::popcount(flags[kBuildableBit].Row(y)[i] & span);
+                int count = 0;
+                for (int i = x0 >> 6; i <= x1 >> 6; ++i) {
+                    const uint64_t span = SpanInWord(i, x0, x1);
+                    // Runs all buildable or not at all are common, and need no count.
+                    const uint64_t b = buildRow[i] & span;
+                    count += b == 0 ? 0 : b == span ? CountOnes(span) : CountOnes(b);
                     lumber |= forestNear[std::size_t(i)] & span;
-                    site |= sites.Row(y)[i] & span;
+                    site |= siteRow[i] & span;
                 }
-                runBuildable.push_back(buildable);
-                runLumber.push_back(lumber != 0);
-                runSite.push_back(site != 0);
-                x = NextCell(row, words, end + 1, true);
+                runs.push_back({x0, x1, int(runs.size()), count, lumber != 0, site != 0});
+            };
+            // A run starts at a land cell whose left neighbour is not land, and ends at one
+            // whose right neighbour is not; the k-th start and the k-th end make a run.
+            int open = -1;
+            for (int i = 0; i < words; ++i) {
+                const uint64_t v = row[i];
+                const uint64_t before = i > 0 ? row[i - 1] >> 63 : 0;
+                const uint64_t after = i + 1 < words ? row[i + 1] << 63 : 0;
+                uint64_t starts = v & ~((v << 1) | before);
+                uint64_t ends = v & ~((v >> 1) | after);
+                for (;;) {
+                    if (open < 0) {
+                        if (starts == 0) break;
+                        open = i * 64 + std::countr_zero(starts);
+                        starts &= starts - 1;
+                    } else {
+                        if (ends == 0) break;
+                        addRun(open, i * 64 + std::countr_zero(ends));
+                        ends &= ends - 1;
+                        open = -1;
+                    }
+                }
             }
         }
         rowFirst[std::size_t(h)] = int(runs.size());
 
+        // Join each run to the runs above it that it touches, corners included, by the smaller
+        // run number: a mass's first run stands for it.
+        TRun* piece = runs.data();
+        auto root = [&](int r) {
+            while (piece[r].Parent != r) {
+                piece[r].Parent = piece[piece[r].Parent].Parent;
+                r = piece[r].Parent;
+            }
+            return r;
+        };
+        for (int y = 1; y < h; ++y) {
+            int above = rowFirst[std::size_t(y) - 1];
+            const int aboveEnd = rowFirst[std::size_t(y)], end = rowFirst[std::size_t(y) + 1];
+            for (int r = aboveEnd; r < end; ++r) {
+                const int x0 = piece[r].X0, x1 = piece[r].X1;
+                while (above < aboveEnd && piece[above].X1 < x0 - 1) ++above;
+                int joined = r;  // the root of r's mass so far
+                for (int q = above; q < aboveEnd && piece[q].X0 <= x1 + 1; ++q) {
+                    const int a = root(q);
+                    if (a < joined) {
+                        piece[joined].Parent = a;
+                        joined = a;
+                    } else if (a > joined) {
+                        piece[a].Parent = joined;
+                    }
+                }
+            }
+        }
+
         // Number the masses in the order of their first runs, and add up their runs.
-        massOfRun.assign(runs.size(), 0);
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            const int root = find(int(r));
-            if (root == int(r)) {
+        const std::size_t pieces = runs.size();
+        massOfRun.assign(pieces, 0);
+        // A run's parent comes before it and is of its mass.
+        for (std::size_t r = 0; r < pieces; ++r) {
+            const int parent = piece[r].Parent;
+            if (parent == int(r)) {
                 massOfRun[r] = int(buildable.size());
                 buildable.push_back(0);
                 lumber.push_back(0);
                 site.push_back(0);
             } else {
-                massOfRun[r] = massOfRun[std::size_t(root)];
+                massOfRun[r] = massOfRun[std::size_t(parent)];
             }
             const std::size_t m = std::size_t(massOfRun[r]);
-            buildable[m] += runBuildable[r];
-            lumber[m] |= runLumber[r];
-            site[m] |= runSite[r];
+            buildable[m] += piece[r].Buildable;
+            lumber[m] |= piece[r].Lumber;
+            site[m] |= piece[r].Site;
         }
     }
 
     // The mass cell (x, y) belongs to; -1 off land or off the map.
     int MassAt(int x, int y) const {
-        if (x < 0 || y < 0 || x >= w || y >= h || !flags[0].Test(x, y)) return -1;
+        if (x < 0 || y < 0 || x >= w || y >= h || !land.Test(x, y)) return -1;
         for (int r = rowFirst[std::size_t(y)]; r < rowFirst[std::size_t(y) + 1]; ++r)
             if (runs[std::size_t(r)].X1 >= x) return massOfRun[std::size_t(r)];
         return -1;
@@ -242,13 +293,12 @@ struct TLandIndex {
     bool ForestNear(int x, int y) const {
         for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
             for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
-                if (flags[2].Test(nx, ny)) return true;
+                if (forest.Test(nx, ny)) return true;
         return false;
     }
 
     int w, h;
-    // Per flag bit of FlagTable: land, buildable, forest, water, mountains, blank.
-    std::array<TCellRows, kFlags> flags;
+    TCellRows land, buildableCells, forest;
     int counts[6] = {};  // cells per TGround
     std::vector<TRun> runs;
     std::vector<int> rowFirst;   // the runs of row y: rowFirst[y] up to rowFirst[y + 1]
