@@ -117,8 +117,11 @@ struct TLandIndex {
         const int words = land.Words;
         const std::array<uint8_t, 4096>& table = FlagTable();
         TCellRows* walked[kWalkedFlags] = {&land, &buildableCells, &forest};
+        std::vector<uint16_t> keys(std::size_t(w), 0);
         for (int y = 0; y < h; ++y) {
             const uint16_t* tiles = map.Tiles.data() + std::size_t(y) * std::size_t(w);
+            // The table's keys of the row first: the compiler shifts many tiles at once.
+            for (int x = 0; x < w; ++x) keys[std::size_t(x)] = uint16_t(tiles[x] >> 4);
             uint64_t word[kWalkedFlags] = {};
             // Per byte, how many of the word's cells have each counted flag.
             uint64_t tally[kCountedFlags] = {};
@@ -126,9 +129,9 @@ struct TLandIndex {
                 // Eight cells' flags, the first in the lowest byte; none past the width.
                 uint8_t eight[8] = {};
                 if (x0 + 8 <= w) {
-                    for (int k = 0; k < 8; ++k) eight[k] = table[tiles[x0 + k] >> 4];
+                    for (int k = 0; k < 8; ++k) eight[k] = table[keys[std::size_t(x0 + k)]];
                 } else {
-                    for (int k = 0; k < w - x0; ++k) eight[k] = table[tiles[x0 + k] >> 4];
+                    for (int k = 0; k < w - x0; ++k) eight[k] = table[keys[std::size_t(x0 + k)]];
                 }
                 const uint64_t bytes = LoadBytes(eight);
                 const int j = (x0 >> 3) & 7;
