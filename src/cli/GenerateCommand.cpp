@@ -96,7 +96,14 @@ TUnplacedAnswer ParseAnswer(const std::string& s) {
     return TUnplacedAnswer::Abort;
 }
 
-// One map of the batch as it came out: what the road says, with the map's report when it made one.
+// Whether a map's balance report is read: by its summary (not --quiet), by the gallery, or by
+// the fairest-of search that chose it.
+bool ReportRead(const TGenerateArgs& args) {
+    return !args.Quiet || !args.GalleryDir.empty() || args.FairestOf > 0;
+}
+
+// One map of the batch as it came out: what the road says, with the map's report when it made
+// one and something reads it (ReportRead).
 struct TMadeMap {
     TRoadResult Road;
     TBalanceReport Report;
@@ -237,7 +244,9 @@ int RunGenerate(const TGenerateArgs& args) {
                     MakeFairest(settings, random, runOptions, driver, args.FairestOf, args.Quiet);
             } else {
                 made.Road = GenerateMapRoad(settings, random, runOptions, driver, driver);
-                if (made.Road.Written())
+                // Only the summary and the gallery read the report (a quiet batch costs
+                // nothing for it); the fairest-of search makes its own.
+                if (made.Road.Written() && ReportRead(args))
                     made.Report = BalanceReport(made.Road.Map, made.Road.PlayersPresent);
             }
             if (made.Road.Written()) SaveMapFile(made.Road.Bytes, path);

@@ -103,8 +103,8 @@ uint64_t SpanInWord(int word, int x0, int x1) {
 // The land cells X0..X1 of a row, with land on neither side: a piece of a land mass.
 struct TRun {
     int X0, X1;
-    int Parent;     // a run of the same mass, earlier or itself; the first run has itself
-    int Buildable;  // cells
+    int Parent;         // a run of the same mass, earlier or itself; the first run has itself
+    int Buildable;      // cells
     bool Lumber, Site;  // forest beside it, a town-hall site's corner on it
 };
 
@@ -345,8 +345,8 @@ TPlayerBalance MeasurePlayer(const TMapUnit& start, const std::vector<TMine>& mi
     };
     // A mine is reached when the walk touches its footprint or the ring around it.
     auto touches = [&](const TMine& m) {
-        const bool onRing = p.X >= m.X - 1 && p.X <= m.X + m.Size && p.Y >= m.Y - 1 &&
-                            p.Y <= m.Y + m.Size;
+        const bool onRing =
+            p.X >= m.X - 1 && p.X <= m.X + m.Size && p.Y >= m.Y - 1 && p.Y <= m.Y + m.Size;
         return onRing || Shares(m.Masses, masses);
     };
 
