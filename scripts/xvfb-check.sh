@@ -52,4 +52,8 @@ xdotool key Return  # "Done Creating MapFile"
 sleep 1
 import -window root "$work/3-preview.png" 2>/dev/null || true
 "$tool" info "$work/xvfb-map.pud" | grep -E "^(Map|Description):"
-echo "Map made by clicking: $work/xvfb-map.pud (screenshots beside it)"
+if command -v import >/dev/null 2>&1; then
+  echo "Map made by clicking: $work/xvfb-map.pud (screenshots beside it)"
+else
+  echo "Map made by clicking: $work/xvfb-map.pud (no screenshots: ImageMagick's import is missing)"
+fi
