@@ -11,49 +11,16 @@
 #include <vector>
 
 #include "PipelineFixture.h"
-#include "common/FirstRunRecord.h"
+#include "common/RandomRecord.h"
 #include "generation/CheckRecord.h"
 #include "pipeline/GenerateMap.h"
 #include "pipeline/RunRecord.h"
-#include "settings/Mayhem.h"
 #include "settings/Resolve.h"
 
 namespace terrivox {
 namespace {
 
 using pipelinetest::TRecordingDriver;
-
-// A record with every terrain amount and switch drawn at random; one in four under Mayhem.
-TMapSettings RandomRecord(std::mt19937& pick) {
-    auto upTo = [&](int n) { return int(pick() % uint32_t(n + 1)); };
-    TMapSettings s = testkit::FirstRunRecord();
-    static constexpr int kSizes[] = {32, 64, 96, 128};
-    s.MapSize = kSizes[upTo(3)];
-    s.NumberOfPlayers = uint8_t(upTo(8));
-    s.HumanControlled = 1;
-    for (int k = 1; k <= kPlayers; ++k)
-        s.Controller[k] = k == 1                   ? ControllerHuman
-                          : k <= s.NumberOfPlayers ? ControllerComputer
-                                                   : ControllerNone;
-    s.LandWater = int8_t(upTo(100));
-    s.BuildableLand = int8_t(upTo(100));
-    s.Rivers = int8_t(upTo(100));
-    s.Lakes = int8_t(upTo(100));
-    s.Forest = int8_t(upTo(100));
-    s.Mountains = int8_t(upTo(100));
-    for (uint8_t* flag : {&s.RiversEnable, &s.LakesEnable, &s.ForestEnable, &s.MountainsEnable,
-                          &s.MultipleRivers, &s.MultipleLakes, &s.EnableSecretMountainPasses,
-                          &s.EnableShallowWater, &s.EnableImpassibleLand})
-        *flag = uint8_t(upTo(1));
-    s.ReverseLandAndWaterProperties = uint8_t(upTo(5) == 0);
-    s.ResGoldMine = uint8_t(upTo(12));
-    s.ResOilPat = uint8_t(upTo(6));
-    if (upTo(3) == 0) {
-        ApplyMayhemPreset(s);
-        if (upTo(1) == 0) s.MapSize = kSizes[upTo(3)];
-    }
-    return s;
-}
 
 struct TRunTrace {
     std::string error;                // what a refused record said
@@ -89,7 +56,7 @@ TEST(RecountDifference, RunningCountsGiveTheStraightforwardStagesAndBytes) {
     std::mt19937 pick(20261218);
     int maps = 0;
     for (int k = 0; k < 200; ++k) {
-        const TMapSettings record = RandomRecord(pick);
+        const TMapSettings record = testkit::RandomRecord(pick);
         const uint32_t seed = pick();
         const TRunTrace fast = Trace(record, seed, false);
         const TRunTrace plain = Trace(record, seed, true);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/FirstRunRecord.h"
+#include "common/RandomRecord.h"
 #include "generation/CheckRecord.h"
 #include "generation/RunObserver.h"
 #include "mapfile/GameUnits.h"
@@ -22,7 +22,6 @@
 #include "preview/TileTerrain.h"
 #include "report/Balance.h"
 #include "report/TownHallSites.h"
-#include "settings/Mayhem.h"
 
 namespace terrivox {
 namespace {
@@ -286,37 +285,11 @@ TMapModel Stirred(TMapModel map, std::mt19937& pick) {
     return map;
 }
 
-// A record with the terrain amounts drawn at random; one in three under Mayhem.
-TMapSettings RandomRecord(std::mt19937& pick) {
-    auto upTo = [&](int n) { return int(pick() % uint32_t(n + 1)); };
-    TMapSettings s = testkit::FirstRunRecord();
-    static constexpr int kSizes[] = {32, 64, 96, 128};
-    s.MapSize = kSizes[upTo(3)];
-    s.NumberOfPlayers = uint8_t(2 + upTo(6));
-    s.HumanControlled = 1;
-    for (int k = 1; k <= kPlayers; ++k)
-        s.Controller[k] = k == 1                   ? ControllerHuman
-                          : k <= s.NumberOfPlayers ? ControllerComputer
-                                                   : ControllerNone;
-    s.LandWater = int8_t(upTo(100));
-    s.BuildableLand = int8_t(upTo(100));
-    s.Rivers = int8_t(upTo(100));
-    s.Lakes = int8_t(upTo(100));
-    s.Forest = int8_t(upTo(100));
-    s.Mountains = int8_t(upTo(100));
-    s.ResGoldMine = uint8_t(upTo(12));
-    if (upTo(2) == 0) {
-        ApplyMayhemPreset(s);
-        s.MapSize = kSizes[upTo(3)];
-    }
-    return s;
-}
-
 TEST(BalanceDifference, RoadMapsGiveTheStraightforwardReport) {
     std::mt19937 pick(20261218);
     int maps = 0;
     for (int k = 0; k < 60; ++k) {
-        const TMapSettings record = RandomRecord(pick);
+        const TMapSettings record = testkit::RandomRecord(pick, 2);
         TRandom random(pick());
         TSilentObserver observer;
         TFixedAnswer ignore(TUnplacedAnswer::Ignore);
