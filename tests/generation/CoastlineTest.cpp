@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgePassTables.h"
 #include "TileGrid.h"
 #include "generation/Coastline.h"
 
@@ -96,47 +97,14 @@ TEST(DrawCoastline, OffMapNeighboursNeverCount) {
 // alone (north-west upper-left, north-east upper-right, south-west lower-left, south-east
 // lower-right); a side cell that two corners close up claims only what those corners claim.
 TEST(EdgePasses, EachSetOfClaimedQuartersPicksItsTile) {
-    struct Pass {
-        const char* name;
-        int32_t (*pass)(TGenerationRun&);
-        uint16_t examined, spreading;
-        uint16_t tile[16];  // by claimed quarters: upper-left 1, upper-right 2, lower-left 4,
-                            // lower-right 8
-    };
-    const Pass passes[] = {
-        {"DrawCoastline",
-         DrawCoastline,
-         0,
-         1,
-         {0x10, 0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270, 0x260, 0x250, 0x240, 0x230, 0x221,
-          0x210, 0x200, 0x30}},
-        {"EdgeMountains",
-         EdgeMountains,
-         0x30,
-         0x80,
-         {0x30, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460, 0x470, 0x480, 0x490, 0x4A0, 0x4B0,
-          0x4C0, 0x4D0, 0x80}},
-        {"EdgeBuildable",
-         EdgeBuildable,
-         0x30,
-         0x50,
-         {0x30, 0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570, 0x560, 0x550, 0x540, 0x530, 0x520,
-          0x510, 0x500, 0x50}},
-        {"EdgeForest",
-         EdgeForest,
-         0x50,
-         0x70,
-         {0x50, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760, 0x770, 0x780, 0x790, 0x7A0, 0x7B0,
-          0x7C0, 0x7D0, 0x70}},
-    };
-    for (const Pass& p : passes) {
+    for (const edgepasses::TReferencePass& p : edgepasses::kPasses) {
         for (unsigned quarters = 0; quarters < 16; ++quarters) {
             TTileGrid g(3);
             g.Fill(p.examined);
-            if (quarters & 1) g.run->Tile(1, 1) = p.spreading;
-            if (quarters & 2) g.run->Tile(1, 3) = p.spreading;
-            if (quarters & 4) g.run->Tile(3, 1) = p.spreading;
-            if (quarters & 8) g.run->Tile(3, 3) = p.spreading;
+            if (quarters & 1) g.run->Tile(1, 1) = p.spread1;
+            if (quarters & 2) g.run->Tile(1, 3) = p.spread1;
+            if (quarters & 4) g.run->Tile(3, 1) = p.spread1;
+            if (quarters & 8) g.run->Tile(3, 3) = p.spread1;
             p.pass(*g.run);
             EXPECT_EQ(g.run->Tile(2, 2), p.tile[quarters]) << p.name << " quarters " << quarters;
         }

@@ -8,62 +8,16 @@
 #include <random>
 #include <vector>
 
+#include "EdgePassTables.h"
 #include "TileGrid.h"
 #include "generation/Coastline.h"
 
 namespace terrivox {
 namespace {
 
+using edgepasses::kPasses;
+using edgepasses::TReferencePass;
 using tilegrid::TTileGrid;
-
-struct TReferencePass {
-    const char* name;
-    int32_t (*pass)(TGenerationRun&);
-    uint16_t examined, spread1, spread2;
-    bool othersBecomeCoast;
-    std::array<uint16_t, 16> tile;  // by claimed quarters: upper-left 1, upper-right 2,
-                                    // lower-left 4, lower-right 8
-    std::vector<uint16_t> others;   // further values the grid may hold at that stage
-};
-
-const TReferencePass kPasses[] = {
-    {"DrawCoastline",
-     DrawCoastline,
-     0x00,
-     0x01,
-     0x30,
-     true,
-     {0x10, 0x2D0, 0x2C0, 0x2B0, 0x2A0, 0x290, 0x280, 0x270, 0x260, 0x250, 0x240, 0x230, 0x221,
-      0x210, 0x200, 0x30},
-     {0x10, 0x50, 0x2D0}},
-    {"EdgeMountains",
-     EdgeMountains,
-     0x30,
-     0x80,
-     0x80,
-     false,
-     {0x30, 0x400, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460, 0x470, 0x480, 0x490, 0x4A0, 0x4B0,
-      0x4C0, 0x4D0, 0x80},
-     {0x10, 0x221, 0x2D0, 0x4D0}},
-    {"EdgeBuildable",
-     EdgeBuildable,
-     0x30,
-     0x50,
-     0x50,
-     false,
-     {0x30, 0x5D0, 0x5C0, 0x5B0, 0x5A0, 0x590, 0x580, 0x570, 0x560, 0x550, 0x540, 0x530, 0x520,
-      0x510, 0x500, 0x50},
-     {0x10, 0x80, 0x221, 0x4D0}},
-    {"EdgeForest",
-     EdgeForest,
-     0x50,
-     0x70,
-     0x70,
-     false,
-     {0x50, 0x700, 0x710, 0x720, 0x730, 0x740, 0x750, 0x760, 0x770, 0x780, 0x790, 0x7A0, 0x7B0,
-      0x7C0, 0x7D0, 0x70},
-     {0x10, 0x30, 0x80, 0x5D0}},
-};
 
 void ReferencePass(TGenerationRun& run, const TReferencePass& pass) {
     struct TNeighbour {
