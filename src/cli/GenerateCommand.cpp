@@ -15,6 +15,7 @@
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
+#include "mapfile/Symmetry.h"
 #include "pipeline/GenerateMapRoad.h"
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
@@ -49,6 +50,7 @@ struct TGenerateArgs {
     // --fairest-of N: each map is the fairest of N candidates; 0 when not given.
     int FairestOf = 0;
     std::string GalleryDir;
+    std::string Symmetry = "none";
 };
 
 // Pixels across a preview in the gallery, about.
@@ -159,6 +161,7 @@ std::string RemakeCommand(const TGenerateArgs& args, const std::string& path, ui
     if (args.MaxAttempts != 50) s += " --max-attempts " + std::to_string(args.MaxAttempts);
     if (args.Warnings) s += *args.Warnings ? " --warnings" : " --no-warnings";
     if (args.Compensate) s += *args.Compensate ? " --compensate" : " --no-compensate";
+    if (args.Symmetry != "none") s += " --symmetry " + args.Symmetry;
     return s;
 }
 
@@ -221,6 +224,7 @@ int RunGenerate(const TGenerateArgs& args) {
     TRunOptions runOptions;
     runOptions.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
     runOptions.Compensate = args.Compensate.value_or(settings.Compensate != 0);
+    runOptions.Symmetry = ParseSymmetry(args.Symmetry).value_or(TSymmetry::None);
 
     const uint32_t seed = args.Seed ? uint32_t(*args.Seed) : TRandom::ClockSeed();
     TRandom random(seed);
@@ -356,6 +360,12 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--gallery", args->GalleryDir,
                     "Also write DIR/index.html: every map's preview, seed, verdict and figures, "
                     "fairest first");
+    std::vector<std::string> kinds;
+    for (const TSymmetry kind : AllSymmetries()) kinds.push_back(SymmetryName(kind));
+    sub->add_option("--symmetry", args->Symmetry,
+                    "Make the map symmetric, every start alike: " + SymmetryNamesText() +
+                        " (default: none)")
+        ->check(OneOfWords(kinds));
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
         status = RunGenerate(*args);

@@ -12,6 +12,10 @@
 // stays), Ignore makes the map with the players that were placed. Without warnings no map is
 // made and nothing is asked. Saving the map and saying so are the front end's business.
 //
+// In a symmetric layout (TRunOptions::Symmetry) every stage runs as here, and the layout is
+// applied after each painting stage, after placement and after the decorations (see
+// SymmetricStages.h and SymmetricPlacement.h).
+//
 // Two working values are set in every layout: HalfWidth at the start of every attempt, which
 // the shallow-water and swamp patches use, and the count the lake loop starts from (set by the
 // lake loop itself). Without that, both would hold whatever an earlier stage or an earlier run
@@ -24,6 +28,7 @@
 #include "generation/Decorate.h"
 #include "generation/MoveMap.h"
 #include "generation/RegionMap.h"
+#include "generation/SymmetricStages.h"
 #include "generation/Rivers.h"
 #include "generation/TerrainStages.h"
 #include "mapfile/MapWriter.h"
@@ -84,6 +89,7 @@ void AskAboutUnplacedPlayers(TGenerationRun& run, TUnplacedAnswerer& answerer) {
 std::vector<uint8_t> FinishMap(TGenerationRun& run) {
     run.Observer.SetCaption("Decorations");
     Decorate(run);
+    RepeatTiles(run);
     // A working value the record has always carried: the length of the unit section.
     run.Settings.UnitSectionLength = uint16_t(run.UnitsInUse().size());
     Stage(run, "decorate");
@@ -102,6 +108,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     s.AllPlayersPlaced = 1;
     run.PlayerIslands = 0;
     ClearGrids(run);
+    PrepareLayout(run);
     Stage(run, "start");
 
     Show(run, 5, "Create Island Mass");
@@ -109,14 +116,17 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     s.OnePercent = uint16_t(w * w / 100);
     s.HalfWidth = uint16_t(w / 2);
     LayIslandMass(run);
+    RepeatPainted(run, kRawWater, kRawLand);
     Stage(run, "island");
 
     Show(run, 10, "Rivers");
     if (!run.PlayerIslands) {
         if (s.RiversEnable == 1) s.StageCount = CarveRivers(run);
+        RepeatPainted(run, kRawWater, kRawLand);
         Stage(run, "rivers");
         Show(run, 20, "Lakes");
         if (s.LakesEnable == 1) DigLakes(run);
+        RepeatPainted(run, kRawWater, kRawLand);
         Stage(run, "lakes");
     }
 
@@ -132,6 +142,8 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     } else {
         if (s.MountainsEnable == 1) {
             RaiseMountains(run);
+            RepeatPainted(run, kTileCoast, kTileMountains);
+            RepeatMarks(run);
             Stage(run, "mountains");
             s.StageCount = EdgeMountains(run);
             Stage(run, "edge-mountains");
@@ -139,6 +151,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
         }
         run.Observer.SetCaption("Buildable Land");
         PaintBuildableLand(run);
+        RepeatPainted(run, kTileCoast, kTileBuildable);
         Stage(run, "buildable");
     }
     s.StageCount = EdgeBuildable(run);
@@ -147,6 +160,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     Show(run, 50, "Forest");
     if (!run.PlayerIslands && s.ForestEnable == 1) {
         PaintForest(run);
+        RepeatPainted(run, kTileBuildable, kTileForest);
         Stage(run, "forest");
         s.StageCount = EdgeForest(run);
         Stage(run, "edge-forest");

@@ -29,6 +29,8 @@ void PlaceOnePatch(TGenerationRun& run) {
         int q = run.Random.RandInt(w - 5) + 1;
         if (r % 2 == 1) ++r;
         if (q % 2 == 1) ++q;
+        // A symmetric layout's first copy looks on in its own part of the map.
+        if (!WithinPlacement(run, r, q, kTypeOilPatch, kPatchSize)) continue;
         if (OpenWaterAround(run, r, q)) {
             run.Settings.StageCount =
                 AddUnit(run, r, q, kOwnerNeutral, kTypeOilPatch, kPatchSize) ? 1 : 0;

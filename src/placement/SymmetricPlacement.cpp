@@ -1,0 +1,162 @@
+#include "placement/SymmetricPlacement.h"
+
+#include "generation/SymmetricStages.h"
+#include "placement/GoldMines.h"
+#include "placement/OilPatches.h"
+#include "placement/StartLocations.h"
+#include "placement/UnitList.h"
+
+namespace terrivox {
+
+namespace {
+
+constexpr int32_t kGoldCap = 65000;
+constexpr int32_t kBonusCeiling = 600000;
+
+struct TRecord {
+    TCell at;
+    int type;
+    int owner;
+};
+
+TRecord ReadRecord(const TGenerationRun& run, int index) {
+    const uint8_t* p = run.UnitList.data() + size_t(index) * kUnitRecordBytes;
+    return {{p[0] | p[1] << 8, p[2] | p[3] << 8}, p[4], p[5]};
+}
+
+int Share(int count, int copies) { return count <= 0 ? count : (count + copies - 1) / copies; }
+
+// The image of a first-copy player's start or worker for player k; other units keep their type.
+int TypeFor(const TGenerationRun& run, int type, int k) {
+    if (type == kTypeHumanStart || type == kTypeOrcStart) return StartType(run, k);
+    if (type == kTypePeasant || type == kTypePeon) return WorkerType(run, k);
+    return type;
+}
+
+// Repeats the records placed so far (mines, patches, starts and their workers) in the other
+// copies: neutral ones in every copy, a player's in the copies of the players dealt its images.
+void RepeatPlaced(TGenerationRun& run) {
+    const std::span<const TSquareMap> copies = Copies(run.Options.Symmetry);
+    const int count = UnitCount(run);
+    for (int i = 0; i < count; ++i) {
+        const TRecord u = ReadRecord(run, i);
+        const int size = MovedFootprint(uint8_t(u.type));
+        if (u.owner == kOwnerNeutral) {
+            for (size_t c = 1; c < copies.size(); ++c)
+                AddImageUnit(run, copies[c], u.at, size, u.owner, u.type);
+            continue;
+        }
+        for (int k = 1; k <= kPlayers; ++k) {
+            const TPlayerCopy copy = PlayerCopyOf(run, k);
+            if (!IsPresent(run, k) || k == copy.source || copy.source != u.owner + 1) continue;
+            AddImageUnit(run, copy.map, u.at, size, k - 1, TypeFor(run, u.type, k));
+        }
+    }
+}
+
+}  // namespace
+
+TUnitImages::TUnitImages(const TGenerationRun& run) : domain_(size_t(kGridCells), 0) {
+    const int n = run.W();
+    for (int r = 1; r <= n && r <= kGridStride; ++r)
+        for (int q = 1; q <= n && q <= kGridStride; ++q)
+            domain_[size_t(TGenerationRun::Index(r, q))] =
+                InDomainStrictly(run.Options.Symmetry, {q - 1, r - 1}, n) ? 1 : 0;
+}
+
+bool TUnitImages::PlaceStartupUnit(TGenerationRun& run, int k, TUnitKey key,
+                                   const TStartupUnit& entry, int type, TNearResume& resume) {
+    const TStartLocation at = run.StartLocations[k];
+    const TPlayerCopy copy = PlayerCopyOf(run, k);
+    auto placeNear = [&] {
+        return PlaceNear(run, at.row, at.col, entry.radius, k, type, entry.size, &resume);
+    };
+    if (copy.source == k) {
+        run.PlaceWithin = domain_.data();
+        const bool placed = placeNear();
+        run.PlaceWithin = nullptr;
+        placed_[{k, key}] = placed ? ReadRecord(run, UnitCount(run) - 1).at : TCell{-1, -1};
+        return placed;
+    }
+    const auto found = placed_.find({copy.source, key});
+    // Beyond the first-copy player's units: placed as always.
+    if (found == placed_.end()) return placeNear();
+    // No room for the original means none for its image either, on a symmetric map.
+    if (found->second.x < 0) return false;
+    if (AddImageUnit(run, copy.map, found->second, entry.size, k - 1, type)) {
+        run.Settings.StageCount = 1;
+        return true;
+    }
+    // Taken by a unit beyond another player's images.
+    return placeNear();
+}
+
+bool AddImageUnit(TGenerationRun& run, const TSquareMap& map, TCell at, int size, int owner,
+                  int type) {
+    const int n = run.W();
+    const TCell record = MapFootprint(map, at, MovedFootprint(uint8_t(type)), n);
+    const TCell marked = MapFootprint(map, at, size, n);
+    return AddUnitMarking(run, record.y + 1, record.x + 1, owner, type,
+                          {marked.y + 1, marked.x + 1, size});
+}
+
+bool PlaceUnitsSymmetric(TGenerationRun& run) {
+    TMapSettings& s = run.Settings;
+    TUnitImages images(run);
+    const int copies = CopyCount(run.Options.Symmetry);
+    const int8_t mines = s.ResGoldMine, patches = s.ResOilPat;
+    s.ResGoldMine = int8_t(Share(mines, copies));
+    s.ResOilPat = int8_t(Share(patches, copies));
+
+    run.PlaceWithin = images.Domain();
+    run.Observer.SetCaption("Gold");
+    PlaceGoldMines(run);
+    run.Observer.SetCaption("Oil");
+    PlaceOilPatches(run);
+    OverwriteGenController(run);
+    bool placed = true;
+    OneBased<int32_t, kPlayers> goldBefore{};
+    if (!run.PlayerIslands) {
+        run.Observer.SetCaption("Start Locations");
+        // Only the first copy's players look for a start.
+        const auto controllers = run.Players.GenController;
+        int firstCopyPlayers = 0;
+        for (int k = 1; k <= kPlayers; ++k) {
+            goldBefore[k] = s.StartGold[k];
+            if (!IsPresent(run, k)) continue;
+            if (PlayerCopyOf(run, k).source == k)
+                ++firstCopyPlayers;
+            else
+                run.Players.GenController[k] = ControllerNone;
+        }
+        placed = s.ResGoldMine < firstCopyPlayers ? PlaceStartsAtRandom(run)
+                                                  : PlaceStartsAtMines(run);
+        run.Players.GenController = controllers;
+    }
+    run.PlaceWithin = nullptr;
+    s.ResGoldMine = mines;
+    s.ResOilPat = patches;
+    RepeatPlaced(run);
+
+    if (run.PlayerIslands) {
+        PlaceIslandPlayers(run, &images);
+    } else {
+        // A first-copy player paid a gold bonus for a start without a mine in reach: so are the
+        // players of its images, whose starts are as far from theirs.
+        for (int k = 1; k <= kPlayers; ++k) {
+            const int source = PlayerCopyOf(run, k).source;
+            if (!IsPresent(run, k) || source == k) continue;
+            const int32_t bonus = s.StartGold[source] - goldBefore[source];
+            if (bonus > 0 && s.StartGold[k] < kBonusCeiling) s.StartGold[k] += bonus;
+            if (s.StartGold[k] > kGoldCap) s.StartGold[k] = kGoldCap;
+        }
+        if (placed) {
+            run.Observer.SetCaption("Buildings");
+            PlaceStartupUnits(run, &images);
+        }
+    }
+    AddUnit(run, 0, 0, 0, kTypeEndMarker, 1);
+    return true;
+}
+
+}  // namespace terrivox
