@@ -88,6 +88,7 @@ std::string Card(const TGalleryMap& m, int rank) {
                                              std::to_string(r.StartDistanceCap) + ")");
     s += Row("nearest-mine spread", Cells(sc.MineDistanceSpread));
     s += Row("buildable land ratio", std::to_string(sc.BuildablePercent) + "%");
+    if (!m.Symmetry.empty()) s += Row("symmetry", m.Symmetry);
     s += "</table>\n";
     s += "<p class=\"why\">" + Html(r.Verdict) + "</p>\n";
     s += "<code>" + Html(m.Command) + "</code>\n</article>\n";

@@ -20,6 +20,7 @@
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
 #include "report/Balance.h"
+#include "report/SymmetryCheck.h"
 #include "search/FairestOf.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldTable.h"
@@ -183,6 +184,7 @@ TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const 
         std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
     g.Png = EncodePng(RenderMinimap(made.Road.Map, scale));
     g.Command = RemakeCommand(args, path, made.Road.Seed);
+    g.Symmetry = SymmetryText(FindSymmetry(made.Road.Map));
     return g;
 }
 
