@@ -144,6 +144,7 @@ TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
     run.Settings = settings;
     run.ShowWarnings = options.ShowWarnings;
     run.Compensate = options.Compensate;
+    run.Symmetry = options.Symmetry;
     if (candidates > 1) return RunFairest(run, settings, random, options, driver, candidates);
 
     TRoadResult result = GenerateMapRoad(settings, random, options, driver, driver);

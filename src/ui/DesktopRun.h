@@ -63,6 +63,7 @@ struct TDesktopRun {
     TMapSettings Settings{};
     bool ShowWarnings = true;
     bool Compensate = true;
+    TSymmetry Symmetry = TSymmetry::None;
     std::vector<TUnplacedAnswer> Answers;
     int MapSize = 0;
     int PlayersPresent = 0;

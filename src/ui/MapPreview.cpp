@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "mapfile/Symmetry.h"
 #include "settings/ConfigFile.h"
 #include "settings/FileError.h"
 #include "ui/UiFont.h"
@@ -56,6 +57,8 @@ QString GenerateCommandLine(const TDesktopRun& run, const QString& configPath) {
         words << (run.ShowWarnings ? "--warnings" : "--no-warnings");
     if (run.Compensate != (run.Settings.Compensate != 0))
         words << (run.Compensate ? "--compensate" : "--no-compensate");
+    if (run.Symmetry != TSymmetry::None)
+        words << "--symmetry" << QString::fromStdString(SymmetryName(run.Symmetry));
     if (!run.Answers.empty() && AllRetry(run.Answers)) {
         words << "--on-unplaced"
               << "retry";
@@ -92,6 +95,8 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     lblSeed = new QLabel(this);
     lblSeed->setObjectName("lblSeed");
     lblSeed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblSymmetry = new QLabel(this);
+    lblSymmetry->setObjectName("lblSymmetry");
     btCopySeed = new QPushButton("Copy Seed", this);
     btCopySeed->setObjectName("btCopySeed");
     connect(btCopySeed, &QPushButton::clicked, this, &TfrmMapPreview::btCopySeedClick);
@@ -125,6 +130,7 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(lblPath);
     right->addLayout(seedRow);
+    right->addWidget(lblSymmetry);
     auto* balanceCaption = new QLabel("Balance report:", this);
     right->addWidget(balanceCaption);
     right->addWidget(memBalance, 1);
@@ -154,6 +160,7 @@ void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
     imgMap->setFixedSize(p.Width + 4, p.Height + 4);
     lblPath->setText("Map file: " + QFile::decodeName(run.Path.c_str()));
     lblSeed->setText(QString("Seed: %1").arg(run.Seed));
+    lblSymmetry->setText("Symmetry: " + QString::fromStdString(SymmetryCaption(run.Symmetry)));
     QString balance = QString::fromStdString(run.Balance);
     if (run.Candidates > 1) {
         QString search = QString("The fairest of %1: candidate %2, seed %3: %4\n")
