@@ -61,6 +61,16 @@ void SymmetricIslandStart(TGenerationRun& run, int k, int& r, int& q) {
     q = cell.x + 1;
 }
 
+void IntoDomain(const TGenerationRun& run, int& r, int& q, int size) {
+    if (run.PlaceWithin == nullptr || !Symmetric(run)) return;
+    const int n = run.W();
+    if (!run.OnMap(r, q)) return;
+    const TCell at{q - 1, r - 1};
+    const TCell to = MapFootprint(ToDomain(run.Options.Symmetry, at, n), at, size, n);
+    r = to.y + 1;
+    q = to.x + 1;
+}
+
 void RepeatPainted(TGenerationRun& run, uint16_t from, uint16_t to) {
     if (run.DomainCell.empty()) return;
     const int n = run.W();

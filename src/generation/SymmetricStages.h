@@ -34,6 +34,11 @@ TPlayerCopy PlayerCopyOf(const TGenerationRun& run, int k);
 // any other player takes the image of its first-copy player's centre.
 void SymmetricIslandStart(TGenerationRun& run, int k, int& r, int& q);
 
+// While placement keeps to the domain (PlaceWithin set, in a symmetric layout): moves a size by
+// size footprint with its top-left cell at (r, q) to its image whose top-left cell lies in the
+// domain, so that a random spot anywhere on the map stands for a spot of the first copy.
+void IntoDomain(const TGenerationRun& run, int& r, int& q, int size);
+
 // Every cell holding `from` or `to` takes the class of its image in the domain. For a painting
 // stage that turned `from` into `to` on a map that was symmetric before it: the cells of other
 // classes are already their images' own.

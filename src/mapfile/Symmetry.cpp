@@ -143,7 +143,8 @@ TCell MapFootprint(const TSquareMap& g, TCell at, int size, int n) {
 }
 
 int MovedFootprint(uint8_t type) {
-    const bool evenGrid = (type >= 26 && type <= 33) || (type >= 38 && type <= 43);
+    const bool evenGrid =
+        (type >= 26 && type <= 33) || (type >= 38 && type <= 43) || type == kOilPatch;
     return evenGrid ? 2 : UnitFootprint(type);
 }
 

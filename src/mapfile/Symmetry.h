@@ -64,7 +64,8 @@ bool InDomainStrictly(TSymmetry kind, TCell cell, int n);
 TSquareMap ToDomain(TSymmetry kind, TCell cell, int n);
 
 // The side of the square a unit of `type` is moved as: the game's footprint (UnitFootprint),
-// but two by two for ships and aircraft, which stand on even x and y and keep to them so.
+// but two by two for ships, aircraft and oil patches, which stand on even x and y (odd rows and
+// columns for ships and aircraft, even ones for patches) and keep to them so.
 int MovedFootprint(uint8_t type);
 
 // The top-left cell of the image of a size by size footprint whose top-left cell is `at`.

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "generation/Reachability.h"
+#include "generation/SymmetricStages.h"
 #include "placement/PlaceNear.h"
 #include "placement/StartupUnits.h"
 #include "placement/UnitList.h"
@@ -29,8 +30,9 @@ bool PlaceOneRandomStart(TGenerationRun& run, int k, int& sr, int& sq) {
     const int type = StartType(run, k);
     const int tries = w * w;
     for (int t = 0; t < tries; ++t) {
-        const int r = run.Random.RandInt(w - 3) + 2;
-        const int q = run.Random.RandInt(w - 3) + 2;
+        int r = run.Random.RandInt(w - 3) + 2;
+        int q = run.Random.RandInt(w - 3) + 2;
+        IntoDomain(run, r, q, 1);
         if (run.OnMap(r, q) && run.Tile(r, q) == kBuildableLand &&
             WithinPlacement(run, r, q, type, 1)) {
             sr = r;

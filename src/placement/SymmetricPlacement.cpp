@@ -1,5 +1,9 @@
 #include "placement/SymmetricPlacement.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 #include "generation/SymmetricStages.h"
 #include "placement/GoldMines.h"
 #include "placement/OilPatches.h"
@@ -53,6 +57,46 @@ void RepeatPlaced(TGenerationRun& run) {
         }
     }
 }
+
+// The domain's cells at least an eighth of the map from their images in the other players'
+// copies: starts there are as far apart from their own images as a fair map wants.
+std::vector<uint8_t> FarFromImages(const TGenerationRun& run, const uint8_t* domain) {
+    const int n = run.W();
+    const std::span<const TSquareMap> copies =
+        PlayerCopies(run.Options.Symmetry, run.Settings.NumberOfPlayers);
+    std::vector<uint8_t> far(domain, domain + kGridCells);
+    for (int r = 1; r <= n && r <= kGridStride; ++r)
+        for (int q = 1; q <= n && q <= kGridStride; ++q) {
+            uint8_t& cell = far[size_t(TGenerationRun::Index(r, q))];
+            for (size_t c = 1; c < copies.size() && cell != 0; ++c) {
+                const TCell to = MapCell(copies[c], {q - 1, r - 1}, n, n);
+                if (std::max(std::abs(to.x - (q - 1)), std::abs(to.y - (r - 1))) < n / 8) cell = 0;
+            }
+        }
+    return far;
+}
+
+// What looking for the first copy's starts changes, to look again elsewhere.
+struct TStartsBefore {
+    explicit TStartsBefore(const TGenerationRun& run)
+        : length(run.Settings.UnitListLength),
+          gold(run.Settings.StartGold),
+          marks(run.MarkMap),
+          claims(run.MineClaimMap),
+          starts(run.StartLocations) {}
+    void Restore(TGenerationRun& run) const {
+        run.Settings.UnitListLength = length;
+        run.Settings.StartGold = gold;
+        run.Settings.AllPlayersPlaced = 1;
+        run.MarkMap = marks;
+        run.MineClaimMap = claims;
+        run.StartLocations = starts;
+    }
+    int32_t length;
+    OneBased<int32_t, kPlayers> gold;
+    std::array<uint8_t, kGridCells> marks, claims;
+    OneBased<TStartLocation, kPlayers> starts;
+};
 
 }  // namespace
 
@@ -129,8 +173,21 @@ bool PlaceUnitsSymmetric(TGenerationRun& run) {
             else
                 run.Players.GenController[k] = ControllerNone;
         }
-        placed = s.ResGoldMine < firstCopyPlayers ? PlaceStartsAtRandom(run)
-                                                  : PlaceStartsAtMines(run);
+        auto placeStarts = [&] {
+            return s.ResGoldMine < firstCopyPlayers ? PlaceStartsAtRandom(run)
+                                                    : PlaceStartsAtMines(run);
+        };
+        // Away from the axes first, so that no start is next to its own image; anywhere in
+        // the domain when that leaves a player without a start.
+        const auto before = std::make_unique<TStartsBefore>(run);
+        const std::vector<uint8_t> far = FarFromImages(run, images.Domain());
+        run.PlaceWithin = far.data();
+        placed = placeStarts();
+        if (!placed) {
+            before->Restore(run);
+            run.PlaceWithin = images.Domain();
+            placed = placeStarts();
+        }
         run.Players.GenController = controllers;
     }
     run.PlaceWithin = nullptr;
