@@ -9,7 +9,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "generation/FillQueue.h"
 #include "generation/RunObserver.h"
@@ -71,11 +70,6 @@ public:
     // Told the name of each stage as it ends; empty for no one.
     TStageObserver StageObserver;
 
-    // With a symmetric layout (Options.Symmetry), for every cell at Index(r, q): the Index of its
-    // image in the layout's domain, and which of the layout's Copies moves the cell there. Set
-    // at the start of every attempt (see SymmetricStages.h); empty without a layout.
-    std::vector<int32_t> DomainCell;
-    std::vector<uint8_t> DomainCopy;
     // Where placement may put units, one byte a cell at Index (1: here); null: anywhere.
     const uint8_t* PlaceWithin = nullptr;
 

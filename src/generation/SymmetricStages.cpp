@@ -1,31 +1,43 @@
 #include "generation/SymmetricStages.h"
 
+#include <array>
+
 namespace terrivox {
 
-void PrepareLayout(TGenerationRun& run) {
-    run.DomainCell.clear();
-    run.DomainCopy.clear();
+namespace {
+
+// The other copies' images of a domain cell, as grid indices.
+struct TImages {
+    std::array<TIndexMap, 8> maps{};
+    int count = 0;  // the copies; maps[0] is the identity
+    int x = 0, y = 0;
+    int Image(int i) const { return maps[size_t(i)].At(x, y); }
+};
+
+// Calls visit(at, images) for every cell of the layout's domain, `at` its Index; the images
+// are worked out only when asked for, as most cells need none.
+template <class Visit>
+void ForEachDomainCell(const TGenerationRun& run, Visit&& visit) {
     const TSymmetry kind = run.Options.Symmetry;
-    if (kind == TSymmetry::None) return;
     const int n = run.W();
-    if (n < 1 || n > kGridStride) return;
+    if (kind == TSymmetry::None || n < 1 || n > kGridStride) return;
     const std::span<const TSquareMap> copies = Copies(kind);
-    run.DomainCell.assign(size_t(kGridCells), 0);
-    run.DomainCopy.assign(size_t(kGridCells), 0);
-    for (int r = 1; r <= n; ++r) {
-        for (int q = 1; q <= n; ++q) {
-            const TCell cell{q - 1, r - 1};
-            for (size_t i = 0; i < copies.size(); ++i) {
-                const TCell to = MapCell(copies[i], cell, n, n);
-                if (!InDomain(kind, to, n)) continue;
-                const auto at = size_t(TGenerationRun::Index(r, q));
-                run.DomainCell[at] = TGenerationRun::Index(to.y + 1, to.x + 1);
-                run.DomainCopy[at] = uint8_t(i);
-                break;
-            }
+    TImages images;
+    images.count = int(copies.size());
+    // Index(r, q) is (r - 1) * kGridStride + (q - 1): cell (x, y) at y * kGridStride + x.
+    for (int i = 0; i < images.count; ++i)
+        images.maps[size_t(i)] = IndexMapOf(copies[size_t(i)], n, kGridStride);
+    for (int y = 0; y < n; ++y) {
+        const TColumns columns = DomainColumns(kind, y, n);
+        images.y = y;
+        for (int x = columns.first; x < columns.end; ++x) {
+            images.x = x;
+            visit(y * kGridStride + x, images);
         }
     }
 }
+
+}  // namespace
 
 TPlayerCopy PlayerCopyOf(const TGenerationRun& run, int k) {
     const std::span<const TSquareMap> copies =
@@ -72,41 +84,40 @@ void IntoDomain(const TGenerationRun& run, int& r, int& q, int size) {
 }
 
 void RepeatPainted(TGenerationRun& run, uint16_t from, uint16_t to) {
-    if (run.DomainCell.empty()) return;
-    const int n = run.W();
-    for (int r = 1; r <= n; ++r) {
-        const auto row = size_t(TGenerationRun::Index(r, 1));
-        for (size_t at = row; at < row + size_t(n); ++at) {
-            const uint16_t v = run.TileMap[at];
-            if (v == from || v == to) run.TileMap[at] = run.TileMap[size_t(run.DomainCell[at])];
-        }
-    }
+    uint16_t* tiles = run.TileMap.data();
+    // Painting turned `from` into `to` only, so an image differs from its domain cell only
+    // where that holds one of the two.
+    ForEachDomainCell(run, [tiles, from, to](int at, const TImages& images) {
+        const uint16_t v = tiles[at];
+        if (v != from && v != to) return;
+        for (int i = 1; i < images.count; ++i) tiles[images.Image(i)] = v;
+    });
 }
 
 void RepeatMarks(TGenerationRun& run) {
-    if (run.DomainCell.empty()) return;
-    const int n = run.W();
-    for (int r = 1; r <= n; ++r) {
-        const auto row = size_t(TGenerationRun::Index(r, 1));
-        for (size_t at = row; at < row + size_t(n); ++at)
-            run.MarkMap[at] = run.MarkMap[size_t(run.DomainCell[at])];
-    }
+    uint8_t* marks = run.MarkMap.data();
+    ForEachDomainCell(run, [marks](int at, const TImages& images) {
+        for (int i = 1; i < images.count; ++i) marks[images.Image(i)] = marks[at];
+    });
 }
 
 void RepeatTiles(TGenerationRun& run) {
-    if (run.DomainCell.empty()) return;
-    const int n = run.W();
+    if (!Symmetric(run)) return;
+    std::array<TTileMover, 8> movers{
+        TTileMover(kIdentity), TTileMover(kIdentity), TTileMover(kIdentity),
+        TTileMover(kIdentity), TTileMover(kIdentity), TTileMover(kIdentity),
+        TTileMover(kIdentity), TTileMover(kIdentity)};
     const std::span<const TSquareMap> copies = Copies(run.Options.Symmetry);
-    for (int r = 1; r <= n; ++r) {
-        const auto row = size_t(TGenerationRun::Index(r, 1));
-        for (size_t at = row; at < row + size_t(n); ++at) {
-            const uint8_t copy = run.DomainCopy[at];
-            if (copy == 0) continue;  // the domain itself
-            // The cell is the image of its domain cell by the inverse of the copy's map.
-            run.TileMap[at] =
-                MapTile(Inverse(copies[copy]), run.TileMap[size_t(run.DomainCell[at])]);
+    for (size_t i = 0; i < copies.size(); ++i) movers[i] = TTileMover(copies[i]);
+    uint16_t* tiles = run.TileMap.data();
+    ForEachDomainCell(run, [&](int at, const TImages& images) {
+        const uint16_t v = tiles[at];
+        for (int i = 1; i < images.count; ++i) {
+            const int image = images.Image(i);
+            // A cell on an axis is its own image and keeps its own variation.
+            if (image != at) tiles[image] = movers[size_t(i)](v);
         }
-    }
+    });
 }
 
 }  // namespace terrivox

@@ -1,6 +1,7 @@
 // A symmetric layout applied to the terrain as it is made. Every stage runs as it always does,
 // over the whole map and with its own draws; after each painting stage the domain's classes are
-// written onto the other copies, before any boundary pass looks at them. The boundary passes
+// written onto the other copies, before any boundary pass looks at them (the island mass, rivers
+// and lakes, which all paint raw land and water, share one such step before the coastline). The boundary passes
 // need no help: a cell's boundary tile follows from its eight neighbours alone (see
 // Coastline.cpp), so on a symmetric map of classes the image of a cell gets the moved quarter
 // pattern of the cell. Decorations are drawn over the whole map too, and then the domain's tiles
@@ -17,9 +18,6 @@ namespace terrivox {
 inline bool Symmetric(const TGenerationRun& run) {
     return run.Options.Symmetry != TSymmetry::None;
 }
-
-// Sets the run's DomainCell and DomainCopy for its layout and map size (cleared without one).
-void PrepareLayout(TGenerationRun& run);
 
 // Player k's copy and the first-copy player whose images it holds (k itself for the first
 // copy's players), by the dealing of PlayerCopies over the record's NumberOfPlayers.

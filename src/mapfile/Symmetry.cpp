@@ -81,20 +81,6 @@ std::string SymmetryNamesText() {
     return text;
 }
 
-TCell MapCell(const TSquareMap& g, TCell cell, int w, int h) {
-    const int u = 2 * cell.x - (w - 1), v = 2 * cell.y - (h - 1);
-    const int u2 = g.a * u + g.b * v, v2 = g.c * u + g.d * v;
-    return {(u2 + (w - 1)) / 2, (v2 + (h - 1)) / 2};
-}
-
-TSquareMap Compose(const TSquareMap& g, const TSquareMap& f) {
-    return {int8_t(g.a * f.a + g.b * f.c), int8_t(g.a * f.b + g.b * f.d),
-            int8_t(g.c * f.a + g.d * f.c), int8_t(g.c * f.b + g.d * f.d)};
-}
-
-// A signed permutation matrix is orthogonal: its inverse is its transpose.
-TSquareMap Inverse(const TSquareMap& g) { return {g.a, g.c, g.b, g.d}; }
-
 std::span<const TSquareMap> Copies(TSymmetry kind) {
     switch (kind) {
         case TSymmetry::None: return kNone;
@@ -128,6 +114,20 @@ bool InDomainStrictly(TSymmetry kind, TCell c, int n) {
     if (!InDomain(kind, c, n)) return false;
     const bool onDiagonal = kind == TSymmetry::Diagonal || kind == TSymmetry::Eightfold;
     return !(onDiagonal && c.x == c.y);
+}
+
+TColumns DomainColumns(TSymmetry kind, int y, int n) {
+    const int half = n / 2;
+    switch (kind) {
+        case TSymmetry::None: return {0, n};
+        case TSymmetry::Mirror: return {0, half};
+        case TSymmetry::Flip:
+        case TSymmetry::HalfTurn: return {0, y < half ? n : 0};
+        case TSymmetry::Diagonal: return {y, n};
+        case TSymmetry::QuarterTurn: return {0, y < half ? half : 0};
+        case TSymmetry::Eightfold: return {y, y < half ? half : 0};
+    }
+    return {0, n};
 }
 
 TSquareMap ToDomain(TSymmetry kind, TCell cell, int n) {
@@ -179,6 +179,20 @@ uint16_t MapTile(const TSquareMap& g, uint16_t tile) {
     const int variation = int(tile & 0xF) - FirstVariation(family, index) +
                           FirstVariation(family, movedIndex);
     return uint16_t(family << 8 | movedIndex << 4 | unsigned(std::clamp(variation, 0, 15)));
+}
+
+TTileMover::TTileMover(const TSquareMap& g) {
+    for (unsigned index = 0; index < 16; ++index)
+        index_[index] = uint8_t(index <= 0xD ? MapQuarters(g, index + 1) - 1 : index);
+}
+
+uint16_t TTileMover::Move(uint16_t tile) const {
+    const unsigned family = tile >> 8, index = (tile >> 4) & 0xF;
+    if (family < 0x1 || family > 0x7 || index > 0xD) return tile;
+    const unsigned moved = index_[index];
+    const int variation =
+        int(tile & 0xF) - FirstVariation(family, index) + FirstVariation(family, moved);
+    return uint16_t(family << 8 | moved << 4 | unsigned(std::clamp(variation, 0, 15)));
 }
 
 bool DealsEvenly(TSymmetry kind, int players) {

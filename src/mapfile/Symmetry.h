@@ -44,10 +44,42 @@ struct TCell {
     int x = 0, y = 0;
     constexpr bool operator==(const TCell&) const = default;
 };
-TCell MapCell(const TSquareMap& g, TCell cell, int w, int h);
+// Inline: a layout moves every cell of the map at the start of every attempt.
+inline TCell MapCell(const TSquareMap& g, TCell cell, int w, int h) {
+    const int u = 2 * cell.x - (w - 1), v = 2 * cell.y - (h - 1);
+    return {(g.a * u + g.b * v + (w - 1)) / 2, (g.c * u + g.d * v + (h - 1)) / 2};
+}
+// The same move on grid indices: cell (x, y) at y * stride + x goes to At(x, y) (inline, as
+// MapCell).
+struct TIndexMap {
+    int offset = 0, dx = 1, dy = 0;
+    constexpr int At(int x, int y) const { return offset + dx * x + dy * y; }
+};
+inline TIndexMap IndexMapOf(const TSquareMap& g, int n, int stride) {
+    const TCell origin = MapCell(g, {0, 0}, n, n);
+    return {origin.y * stride + origin.x, g.c * stride + g.a, g.d * stride + g.b};
+}
+
+// Moves tiles as MapTile does, with the pattern indices for one symmetry worked out once.
+class TTileMover {
+public:
+    explicit TTileMover(const TSquareMap& g);
+    uint16_t operator()(uint16_t tile) const {
+        return tile < 0x100 ? tile : Move(tile);  // solid tiles, most of a map, stay
+    }
+
+private:
+    uint16_t Move(uint16_t tile) const;
+    std::array<uint8_t, 16> index_{};
+};
+
 // g after f.
-TSquareMap Compose(const TSquareMap& g, const TSquareMap& f);
-TSquareMap Inverse(const TSquareMap& g);
+constexpr TSquareMap Compose(const TSquareMap& g, const TSquareMap& f) {
+    return {int8_t(g.a * f.a + g.b * f.c), int8_t(g.a * f.b + g.b * f.d),
+            int8_t(g.c * f.a + g.d * f.c), int8_t(g.c * f.b + g.d * f.d)};
+}
+// A signed permutation matrix is orthogonal: its inverse is its transpose.
+constexpr TSquareMap Inverse(const TSquareMap& g) { return {g.a, g.c, g.b, g.d}; }
 
 // The symmetries of a kind, the identity first: copy i is the domain moved by Copies(kind)[i].
 // One entry for None.
@@ -60,6 +92,11 @@ bool InDomain(TSymmetry kind, TCell cell, int n);
 // In the domain and no other copy's image of it is itself: a unit standing only on such cells
 // never meets its own images.
 bool InDomainStrictly(TSymmetry kind, TCell cell, int n);
+// The domain's cells of row y (0-based): columns first .. end - 1.
+struct TColumns {
+    int first = 0, end = 0;
+};
+TColumns DomainColumns(TSymmetry kind, int y, int n);
 // The symmetry of the kind that moves the cell into the domain.
 TSquareMap ToDomain(TSymmetry kind, TCell cell, int n);
 

@@ -13,8 +13,9 @@
 // made and nothing is asked. Saving the map and saying so are the front end's business.
 //
 // In a symmetric layout (TRunOptions::Symmetry) every stage runs as here, and the layout is
-// applied after each painting stage, after placement and after the decorations (see
-// SymmetricStages.h and SymmetricPlacement.h).
+// applied after the painting stages (once before the coastline for the raw classes, which three
+// stages paint), in placement and after the decorations (see SymmetricStages.h and
+// SymmetricPlacement.h).
 //
 // Two working values are set in every layout: HalfWidth at the start of every attempt, which
 // the shallow-water and swamp patches use, and the count the lake loop starts from (set by the
@@ -108,7 +109,6 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     s.AllPlayersPlaced = 1;
     run.PlayerIslands = 0;
     ClearGrids(run);
-    PrepareLayout(run);
     Stage(run, "start");
 
     Show(run, 5, "Create Island Mass");
@@ -116,19 +116,18 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     s.OnePercent = uint16_t(w * w / 100);
     s.HalfWidth = uint16_t(w / 2);
     LayIslandMass(run);
-    RepeatPainted(run, kRawWater, kRawLand);
     Stage(run, "island");
 
     Show(run, 10, "Rivers");
     if (!run.PlayerIslands) {
         if (s.RiversEnable == 1) s.StageCount = CarveRivers(run);
-        RepeatPainted(run, kRawWater, kRawLand);
         Stage(run, "rivers");
         Show(run, 20, "Lakes");
         if (s.LakesEnable == 1) DigLakes(run);
-        RepeatPainted(run, kRawWater, kRawLand);
         Stage(run, "lakes");
     }
+    // The island mass, rivers and lakes paint the same two classes: one repeat serves them all.
+    RepeatPainted(run, kRawWater, kRawLand);
 
     Show(run, 25, "Coastline");
     s.StageCount = DrawCoastline(run);
@@ -143,7 +142,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
         if (s.MountainsEnable == 1) {
             RaiseMountains(run);
             RepeatPainted(run, kTileCoast, kTileMountains);
-            RepeatMarks(run);
+            if (s.EnableSecretMountainPasses) RepeatMarks(run);
             Stage(run, "mountains");
             s.StageCount = EdgeMountains(run);
             Stage(run, "edge-mountains");

@@ -65,14 +65,16 @@ std::vector<uint8_t> FarFromImages(const TGenerationRun& run, const uint8_t* dom
     const std::span<const TSquareMap> copies =
         PlayerCopies(run.Options.Symmetry, run.Settings.NumberOfPlayers);
     std::vector<uint8_t> far(domain, domain + kGridCells);
-    for (int r = 1; r <= n && r <= kGridStride; ++r)
-        for (int q = 1; q <= n && q <= kGridStride; ++q) {
-            uint8_t& cell = far[size_t(TGenerationRun::Index(r, q))];
+    for (int y = 0; y < n && y < kGridStride; ++y) {
+        const TColumns columns = DomainColumns(run.Options.Symmetry, y, n);
+        for (int x = columns.first; x < columns.end && x < kGridStride; ++x) {
+            uint8_t& cell = far[size_t(TGenerationRun::Index(y + 1, x + 1))];
             for (size_t c = 1; c < copies.size() && cell != 0; ++c) {
-                const TCell to = MapCell(copies[c], {q - 1, r - 1}, n, n);
-                if (std::max(std::abs(to.x - (q - 1)), std::abs(to.y - (r - 1))) < n / 8) cell = 0;
+                const TCell to = MapCell(copies[c], {x, y}, n, n);
+                if (std::max(std::abs(to.x - x), std::abs(to.y - y)) < n / 8) cell = 0;
             }
         }
+    }
     return far;
 }
 
@@ -101,11 +103,16 @@ struct TStartsBefore {
 }  // namespace
 
 TUnitImages::TUnitImages(const TGenerationRun& run) : domain_(size_t(kGridCells), 0) {
-    const int n = run.W();
-    for (int r = 1; r <= n && r <= kGridStride; ++r)
-        for (int q = 1; q <= n && q <= kGridStride; ++q)
-            domain_[size_t(TGenerationRun::Index(r, q))] =
-                InDomainStrictly(run.Options.Symmetry, {q - 1, r - 1}, n) ? 1 : 0;
+    const int n = std::min(run.W(), kGridStride);
+    const TSymmetry kind = run.Options.Symmetry;
+    // The diagonal is the only axis that runs through cells.
+    const bool diagonal = kind == TSymmetry::Diagonal || kind == TSymmetry::Eightfold;
+    for (int y = 0; y < n; ++y) {
+        const TColumns columns = DomainColumns(kind, y, n);
+        uint8_t* row = &domain_[size_t(TGenerationRun::Index(y + 1, 1))];
+        for (int x = columns.first; x < columns.end; ++x) row[x] = 1;
+        if (diagonal && columns.first < columns.end) row[y] = 0;
+    }
 }
 
 bool TUnitImages::PlaceStartupUnit(TGenerationRun& run, int k, TUnitKey key,
