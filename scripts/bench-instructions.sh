@@ -47,7 +47,7 @@ cp land-60.vxp mayhem-8.vxp
 
 # Then the same records in symmetric layouts (a symmetric map may cost at most 1.5 times a plain
 # one), each with its share of the plain map's count.
-printf '%-24s %8s %16s %8s\n' record maps instructions/map ratio
+printf '%-32s %8s %16s %8s\n' record maps instructions/map ratio
 declare -A plain
 for run in first-run land-60 mayhem-8 land-60:mirror land-60:quarter-turn land-60:eightfold \
            mayhem-8:eightfold; do
@@ -66,9 +66,9 @@ for run in first-run land-60 mayhem-8 land-60:mirror land-60:quarter-turn land-6
   perMap=$((total / count))
   if [ "$symmetry" = none ]; then
     plain[$record]=$perMap
-    printf '%-24s %8d %16d\n' "$record" "$count" "$perMap"
+    printf '%-32s %8d %16d\n' "$record" "$count" "$perMap"
   else
-    printf '%-24s %8d %16d %8s\n' "$record --symmetry $symmetry" "$count" "$perMap" \
+    printf '%-32s %8d %16d %8s\n' "$record --symmetry $symmetry" "$count" "$perMap" \
         "$(awk -v a="$perMap" -v b="${plain[$record]}" 'BEGIN { printf "%.2f", a / b }')"
   fi
 done
