@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/RunTool.h"
+#include "RunTool.h"
 #include "common/FirstRunRecord.h"
 #include "common/ScratchFolder.h"
 #include "settings/Defaults.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mapfile/ReaderImage.h"
+#include "common/ReaderImage.h"
 
 namespace terrivox::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/RunTool.h"
+#include "RunTool.h"
 #include "common/ScratchFolder.h"
 #include "preview/Minimap.h"
 

@@ -13,7 +13,7 @@
 
 #include "common/FirstRunRecord.h"
 #include "common/RowName.h"
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "generation/CheckRecord.h"
 #include "mapfile/MapWriter.h"
 #include "pipeline/GenerateMapRoad.h"

@@ -16,7 +16,7 @@
 #include "mapfile/UnitDataTables.h"
 #include "settings/ConfigFile.h"
 #include "settings/UnitTypes.h"
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/UiFixture.h"
 
 namespace terrivox::ui {
