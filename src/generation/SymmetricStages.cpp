@@ -103,10 +103,7 @@ void RepeatMarks(TGenerationRun& run) {
 
 void RepeatTiles(TGenerationRun& run) {
     if (!Symmetric(run)) return;
-    std::array<TTileMover, 8> movers{
-        TTileMover(kIdentity), TTileMover(kIdentity), TTileMover(kIdentity),
-        TTileMover(kIdentity), TTileMover(kIdentity), TTileMover(kIdentity),
-        TTileMover(kIdentity), TTileMover(kIdentity)};
+    std::array<TTileMover, 8> movers;
     const std::span<const TSquareMap> copies = Copies(run.Options.Symmetry);
     for (size_t i = 0; i < copies.size(); ++i) movers[i] = TTileMover(copies[i]);
     uint16_t* tiles = run.TileMap.data();

@@ -1,8 +1,8 @@
-// A symmetric layout applied to the terrain as it is made. Every stage runs as it always does,
-// over the whole map and with its own draws; after each painting stage the domain's classes are
-// written onto the other copies, before any boundary pass looks at them (the island mass, rivers
-// and lakes, which all paint raw land and water, share one such step before the coastline). The boundary passes
-// need no help: a cell's boundary tile follows from its eight neighbours alone (see
+// A symmetric layout applied to the terrain as it is made. Every stage runs as it always does, over
+// the whole map and with its own draws; after each painting stage the domain's classes are written
+// onto the other copies, before any boundary pass looks at them (the island mass, rivers and lakes,
+// which all paint raw land and water, share one such step before the coastline). The boundary
+// passes need no help: a cell's boundary tile follows from its eight neighbours alone (see
 // Coastline.cpp), so on a symmetric map of classes the image of a cell gets the moved quarter
 // pattern of the cell. Decorations are drawn over the whole map too, and then the domain's tiles
 // are moved onto the other copies with their variations.
@@ -15,9 +15,7 @@
 namespace terrivox {
 
 // The run is made in a symmetric layout.
-inline bool Symmetric(const TGenerationRun& run) {
-    return run.Options.Symmetry != TSymmetry::None;
-}
+inline bool Symmetric(const TGenerationRun& run) { return run.Options.Symmetry != TSymmetry::None; }
 
 // Player k's copy and the first-copy player whose images it holds (k itself for the first
 // copy's players), by the dealing of PlayerCopies over the record's NumberOfPlayers.

@@ -24,10 +24,9 @@ constexpr TKindRow kKinds[] = {
     {TSymmetry::Eightfold, "eightfold", "Eightfold"},
 };
 
-constexpr std::array<TSymmetry, 7> kAll = {TSymmetry::None,     TSymmetry::Mirror,
-                                           TSymmetry::Flip,     TSymmetry::Diagonal,
-                                           TSymmetry::HalfTurn, TSymmetry::QuarterTurn,
-                                           TSymmetry::Eightfold};
+constexpr std::array<TSymmetry, 7> kAll = {
+    TSymmetry::None,     TSymmetry::Mirror,      TSymmetry::Flip,     TSymmetry::Diagonal,
+    TSymmetry::HalfTurn, TSymmetry::QuarterTurn, TSymmetry::Eightfold};
 
 const TKindRow& RowOf(TSymmetry kind) {
     for (const TKindRow& row : kKinds)
@@ -44,7 +43,7 @@ constexpr TSquareMap kQuarter{0, -1, 1, 0};
 constexpr TSquareMap kThreeQuarters{0, 1, -1, 0};
 // Each octant's mirror image across the vertical axis is its neighbour around the centre.
 constexpr TSquareMap kQuarterMirror{0, -1, -1, 0};      // kQuarter after kMirror
-constexpr TSquareMap kHalfMirror{1, 0, 0, -1};           // kHalfTurn after kMirror
+constexpr TSquareMap kHalfMirror{1, 0, 0, -1};          // kHalfTurn after kMirror
 constexpr TSquareMap kThreeQuartersMirror{0, 1, 1, 0};  // kThreeQuarters after kMirror
 
 constexpr TSquareMap kNone[] = {kIdentity};
@@ -54,8 +53,9 @@ constexpr TSquareMap kDiagonalCopies[] = {kIdentity, kDiagonal};
 constexpr TSquareMap kHalfCopies[] = {kIdentity, kHalfTurn};
 constexpr TSquareMap kQuarterCopies[] = {kIdentity, kQuarter, kHalfTurn, kThreeQuarters};
 // Octants in turn around the centre, starting above it on the left.
-constexpr TSquareMap kEightCopies[] = {kIdentity, kMirror,     kQuarter,       kQuarterMirror,
-                                       kHalfTurn, kHalfMirror, kThreeQuarters, kThreeQuartersMirror};
+constexpr TSquareMap kEightCopies[] = {
+    kIdentity, kMirror,     kQuarter,       kQuarterMirror,
+    kHalfTurn, kHalfMirror, kThreeQuarters, kThreeQuartersMirror};
 // Players spread evenly: opposite copies for two, every other octant for four.
 constexpr TSquareMap kTwoOfFour[] = {kIdentity, kHalfTurn};
 constexpr TSquareMap kFourOfEight[] = {kIdentity, kQuarter, kHalfTurn, kThreeQuarters};
@@ -176,8 +176,8 @@ uint16_t MapTile(const TSquareMap& g, uint16_t tile) {
     if (pattern == 0) return tile;
     const unsigned family = tile >> 8, index = pattern - 1;
     const unsigned movedIndex = MapQuarters(g, pattern) - 1;
-    const int variation = int(tile & 0xF) - FirstVariation(family, index) +
-                          FirstVariation(family, movedIndex);
+    const int variation =
+        int(tile & 0xF) - FirstVariation(family, index) + FirstVariation(family, movedIndex);
     return uint16_t(family << 8 | movedIndex << 4 | unsigned(std::clamp(variation, 0, 15)));
 }
 

@@ -63,7 +63,7 @@ inline TIndexMap IndexMapOf(const TSquareMap& g, int n, int stride) {
 // Moves tiles as MapTile does, with the pattern indices for one symmetry worked out once.
 class TTileMover {
 public:
-    explicit TTileMover(const TSquareMap& g);
+    explicit TTileMover(const TSquareMap& g = kIdentity);
     uint16_t operator()(uint16_t tile) const {
         return tile < 0x100 ? tile : Move(tile);  // solid tiles, most of a map, stay
     }

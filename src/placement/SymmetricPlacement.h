@@ -1,13 +1,14 @@
-// Placement in a symmetric layout. The first copy is placed as a map is always placed, but only
-// in its own part of the map (the layout's domain, off its axes, so no unit meets its own
-// images) and with its share: the gold mines and oil patches asked for divided by the copies,
-// rounded up, and the players the layout deals to it. Its starts are looked for an eighth of the
-// map away from their own images first, and anywhere in the domain when that leaves a player
-// without one. Then every mine, patch and start location is repeated in the other copies (a start in the copies that hold players), each copy's units
-// owned by the player of that copy and of that player's race. Startup units go down level by
-// level as always: a first-copy player's are searched for in the domain, every other player
-// takes the images of its first-copy player's, and places any beyond those around its own start
-// as always (a higher startup-units level), so equal settings give equal starts.
+// Placement in a symmetric layout. The first copy is placed as a map is always placed, but only in
+// its own part of the map (the layout's domain, off its axes, so no unit meets its own images) and
+// with its share: the gold mines and oil patches asked for divided by the copies, rounded up, and
+// the players the layout deals to it. Its starts are looked for an eighth of the map away from
+// their own images first, and anywhere in the domain when that leaves a player without one. Then
+// every mine, patch and start location is repeated in the other copies (a start in the copies that
+// hold players), each copy's units owned by the player of that copy and of that player's race.
+// Startup units go down level by level as always: a first-copy player's are searched for in the
+// domain, every other player takes the images of its first-copy player's, and places any beyond
+// those around its own start as always (a higher startup-units level), so equal settings give equal
+// starts.
 #pragma once
 
 #include <cstddef>

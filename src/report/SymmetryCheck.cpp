@@ -10,9 +10,9 @@ namespace terrivox {
 namespace {
 
 // Richest first: each kind's symmetries include those of none before it but a richer one.
-constexpr std::array<TSymmetry, 6> kRichestFirst = {
-    TSymmetry::Eightfold, TSymmetry::QuarterTurn, TSymmetry::Mirror,
-    TSymmetry::Flip,      TSymmetry::Diagonal,    TSymmetry::HalfTurn};
+constexpr std::array<TSymmetry, 6> kRichestFirst = {TSymmetry::Eightfold, TSymmetry::QuarterTurn,
+                                                    TSymmetry::Mirror,    TSymmetry::Flip,
+                                                    TSymmetry::Diagonal,  TSymmetry::HalfTurn};
 
 bool Fits(const TMapModel& map, TSymmetry kind) {
     if (map.Width < 1 || map.Height < 1 ||

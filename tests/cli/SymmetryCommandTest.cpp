@@ -20,8 +20,8 @@ namespace {
 using testkit::HasLine;
 using testkit::ReadBytes;
 using testkit::RunTerrivox;
-using testkit::TToolRun;
 using testkit::ScratchFolder;
+using testkit::TToolRun;
 
 void WritePlayers(const ScratchFolder& dir, int players) {
     TMapSettings s = testkit::FirstRunRecord();
@@ -44,8 +44,9 @@ TEST(SymmetryCommand, EachKindMakesAMapInfoFindsAndNoneIsThePlainMap) {
     for (const TSymmetry kind : AllSymmetries()) {
         const std::string name = SymmetryName(kind);
         SCOPED_TRACE(name);
-        TToolRun r = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", "9", "--symmetry",
-                                    name, "--output", name + ".pud", "--quiet"});
+        TToolRun r =
+            RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", "9", "--symmetry",
+                                     name, "--output", name + ".pud", "--quiet"});
         ASSERT_EQ(r.Status, 0) << r.All();
         const TMapModel map = ReadMapFile(dir / (name + ".pud"));
         EXPECT_TRUE(TilesFollow(map, kind));
@@ -59,8 +60,8 @@ TEST(SymmetryCommand, EachKindMakesAMapInfoFindsAndNoneIsThePlainMap) {
         }
     }
     // --symmetry none is the map without the option.
-    TToolRun plain = RunTerrivox(
-        dir.Path(), {"generate", "--config", "c.vxp", "--seed", "9", "--output", "p.pud", "--quiet"});
+    TToolRun plain = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", "9",
+                                              "--output", "p.pud", "--quiet"});
     ASSERT_EQ(plain.Status, 0) << plain.All();
     EXPECT_EQ(ReadBytes(dir / "p.pud"), ReadBytes(dir / "none.pud"));
     // Four players, one to each of four copies: the units follow the turn too.
@@ -71,9 +72,9 @@ TEST(SymmetryCommand, EachKindMakesAMapInfoFindsAndNoneIsThePlainMap) {
 TEST(SymmetryCommand, TheCountAndTheSearchMakeSymmetricMapsTheSeedAndCommandRemake) {
     ScratchFolder dir;
     WritePlayers(dir, 2);
-    TToolRun r = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", "3", "--count", "2",
-                                "--fairest-of", "3", "--symmetry", "half-turn", "--output",
-                                "m.pud", "--gallery", "g", "--quiet"});
+    TToolRun r = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", "3", "--count",
+                                          "2", "--fairest-of", "3", "--symmetry", "half-turn",
+                                          "--output", "m.pud", "--gallery", "g", "--quiet"});
     ASSERT_EQ(r.Status, 0) << r.All();
     const std::string gallery = ReadBytes((dir / "g") + "/index.html");
     EXPECT_NE(gallery.find("half-turn (tiles and units)"), std::string::npos);
@@ -87,9 +88,9 @@ TEST(SymmetryCommand, TheCountAndTheSearchMakeSymmetricMapsTheSeedAndCommandRema
         ASSERT_NE(at, std::string::npos) << gallery;
         const auto seedAt = gallery.rfind("--seed ", at) + 7;
         const std::string seed = gallery.substr(seedAt, gallery.find(' ', seedAt) - seedAt);
-        TToolRun again = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", seed,
-                                        "--symmetry", "half-turn", "--output", "again.pud",
-                                        "--quiet"});
+        TToolRun again =
+            RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--seed", seed, "--symmetry",
+                                     "half-turn", "--output", "again.pud", "--quiet"});
         ASSERT_EQ(again.Status, 0) << again.All();
         EXPECT_EQ(ReadBytes(dir / "again.pud"), ReadBytes(dir / file));
     }
@@ -98,8 +99,8 @@ TEST(SymmetryCommand, TheCountAndTheSearchMakeSymmetricMapsTheSeedAndCommandRema
 TEST(SymmetryCommand, APlayerCountTheKindCannotDealIsRefusedAndNoFileWritten) {
     ScratchFolder dir;
     WritePlayers(dir, 3);
-    TToolRun r = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--symmetry", "eightfold",
-                                "--output", "x.pud"});
+    TToolRun r = RunTerrivox(dir.Path(), {"generate", "--config", "c.vxp", "--symmetry",
+                                          "eightfold", "--output", "x.pud"});
     EXPECT_EQ(r.Status, 1) << r.All();
     EXPECT_NE(r.All().find("NumberOfPlayers is 3"), std::string::npos) << r.All();
     EXPECT_NE(r.All().find("2, 4 or 8"), std::string::npos) << r.All();

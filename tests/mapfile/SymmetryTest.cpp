@@ -63,9 +63,9 @@ TEST(Symmetry, EachKindsCopiesFormAGroupAndTheDomainHoldsOneCellOfEveryOrbit) {
             int cells, onAxis;
         };
         constexpr TSize kSizes[] = {
-            {TSymmetry::None, 1024, 0},       {TSymmetry::Mirror, 512, 0},
-            {TSymmetry::Flip, 512, 0},        {TSymmetry::Diagonal, 528, 32},
-            {TSymmetry::HalfTurn, 512, 0},    {TSymmetry::QuarterTurn, 256, 0},
+            {TSymmetry::None, 1024, 0},      {TSymmetry::Mirror, 512, 0},
+            {TSymmetry::Flip, 512, 0},       {TSymmetry::Diagonal, 528, 32},
+            {TSymmetry::HalfTurn, 512, 0},   {TSymmetry::QuarterTurn, 256, 0},
             {TSymmetry::Eightfold, 136, 16},
         };
         for (const TSize& size : kSizes) {
@@ -85,8 +85,8 @@ TEST(Symmetry, QuartersAndFootprintsMoveWithTheMap) {
     const TSquareMap mirror = Copies(TSymmetry::Mirror)[1], flip = Copies(TSymmetry::Flip)[1],
                      diagonal = Copies(TSymmetry::Diagonal)[1], quarter = eight[2];
     const TCase cases[] = {
-        {mirror, 1, 2},    {mirror, 1 | 4, 2 | 8}, {flip, 1 | 2, 4 | 8},   {flip, 2, 8},
-        {diagonal, 2, 4},  {diagonal, 9, 9},       {quarter, 1, 2},        {quarter, 1 | 2, 2 | 8},
+        {mirror, 1, 2},    {mirror, 1 | 4, 2 | 8}, {flip, 1 | 2, 4 | 8}, {flip, 2, 8},
+        {diagonal, 2, 4},  {diagonal, 9, 9},       {quarter, 1, 2},      {quarter, 1 | 2, 2 | 8},
         {kIdentity, 6, 6}, {mirror, 15, 15},
     };
     for (const TCase& c : cases) EXPECT_EQ(MapQuarters(c.g, c.quarters), c.moved) << c.quarters;
@@ -108,8 +108,8 @@ TEST(Symmetry, BoundaryTilesMoveTheirPatternAndKeepTheirFamilyAndVariation) {
     for (const uint16_t family : {0x200, 0x400, 0x500, 0x700})
         for (uint16_t index = 0; index <= 0xD; ++index)
             for (uint16_t variation = 0; variation <= 2; ++variation)
-                tiles.push_back(uint16_t(family | index << 4 | (variation + (family == 0x200 &&
-                                                                              index == 2))));
+                tiles.push_back(
+                    uint16_t(family | index << 4 | (variation + (family == 0x200 && index == 2))));
     for (const TSquareMap& g : AllEight()) {
         const TTileMover mover(g);
         for (const uint16_t t : tiles) {

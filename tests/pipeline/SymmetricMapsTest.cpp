@@ -35,8 +35,9 @@ TMapSettings SymmetricRecord(int size, int players, const TLandCase& land, int l
     s.NumberOfPlayers = int8_t(players);
     s.HumanControlled = 1;
     for (int k = 1; k <= kPlayers; ++k) {
-        s.Controller[k] = k == 1 ? ControllerHuman : k <= players ? ControllerComputer
-                                                                  : ControllerNone;
+        s.Controller[k] = k == 1         ? ControllerHuman
+                          : k <= players ? ControllerComputer
+                                         : ControllerNone;
         s.Race[k] = uint8_t((k + 1) % 2);  // Human, Orc, Human, ...
         s.Diff[k] = int8_t(level);
         s.DiffRandom[k] = 0;
@@ -126,7 +127,8 @@ void ExpectUnitsRepeated(const TMapModel& map, TSymmetry kind, int players) {
         const int from = u.Owner % m, slot = u.Owner / m;
         for (int c = 0; c < m; ++c) {
             const int owner = slot * m + c;
-            const TSquareMap g = Compose(playerCopies[size_t(c)], Inverse(playerCopies[size_t(from)]));
+            const TSquareMap g =
+                Compose(playerCopies[size_t(c)], Inverse(playerCopies[size_t(from)]));
             expect(g, TypeForRace(u.Type, map.Race[size_t(u.Owner)], map.Race[size_t(owner)]),
                    owner);
         }
@@ -152,7 +154,8 @@ void ExpectEqualFigures(const TMapModel& map, TSymmetry kind, int players) {
         EXPECT_EQ(p.TownHallSite, first.TownHallSite);
         EXPECT_EQ(p.NearestStartDistance, first.NearestStartDistance);
     }
-    for (int k = 0; k < players; ++k) EXPECT_EQ(map.StartGold[size_t(k)], map.StartGold[size_t(k / m * m)]);
+    for (int k = 0; k < players; ++k)
+        EXPECT_EQ(map.StartGold[size_t(k)], map.StartGold[size_t(k / m * m)]);
 }
 
 struct TKindCase {
@@ -161,9 +164,9 @@ struct TKindCase {
 };
 
 const TKindCase kKinds[] = {
-    {TSymmetry::Mirror, {2, 4, 6, 8}},     {TSymmetry::Flip, {2, 4, 8}},
-    {TSymmetry::Diagonal, {2, 4, 8}},      {TSymmetry::HalfTurn, {2, 6, 8}},
-    {TSymmetry::QuarterTurn, {2, 4, 8}},   {TSymmetry::Eightfold, {2, 4, 8}},
+    {TSymmetry::Mirror, {2, 4, 6, 8}},   {TSymmetry::Flip, {2, 4, 8}},
+    {TSymmetry::Diagonal, {2, 4, 8}},    {TSymmetry::HalfTurn, {2, 6, 8}},
+    {TSymmetry::QuarterTurn, {2, 4, 8}}, {TSymmetry::Eightfold, {2, 4, 8}},
 };
 
 class SymmetricMaps : public testing::TestWithParam<TKindCase> {};
@@ -181,8 +184,8 @@ TEST_P(SymmetricMaps, EveryTileAndUnitHasItsImageAndEveryStartIsAlike) {
                 const int level = int(seed % 10) + 1;
                 SCOPED_TRACE(SymmetryName(kind) + ", " + std::to_string(size) + ", " +
                              std::to_string(players) + " players, land " +
-                             std::to_string(land.landWater) + ", level " +
-                             std::to_string(level) + ", seed " + std::to_string(seed));
+                             std::to_string(land.landWater) + ", level " + std::to_string(level) +
+                             ", seed " + std::to_string(seed));
                 const TRoadResult road =
                     MakeMap(SymmetricRecord(size, players, land, level), seed, kind);
                 ASSERT_TRUE(road.Written());
@@ -226,11 +229,11 @@ TEST(SymmetricMaps, APlayerCountTheLayoutCannotDealIsRefusedBeforeAnyDraw) {
         bool dealt;
     };
     const TCase cases[] = {
-        {TSymmetry::None, 1, true},         {TSymmetry::None, 3, true},
-        {TSymmetry::Mirror, 1, false},      {TSymmetry::Mirror, 3, false},
-        {TSymmetry::Mirror, 6, true},       {TSymmetry::Diagonal, 7, false},
-        {TSymmetry::QuarterTurn, 2, true},  {TSymmetry::QuarterTurn, 6, false},
-        {TSymmetry::Eightfold, 4, true},    {TSymmetry::Eightfold, 6, false},
+        {TSymmetry::None, 1, true},        {TSymmetry::None, 3, true},
+        {TSymmetry::Mirror, 1, false},     {TSymmetry::Mirror, 3, false},
+        {TSymmetry::Mirror, 6, true},      {TSymmetry::Diagonal, 7, false},
+        {TSymmetry::QuarterTurn, 2, true}, {TSymmetry::QuarterTurn, 6, false},
+        {TSymmetry::Eightfold, 4, true},   {TSymmetry::Eightfold, 6, false},
         {TSymmetry::Eightfold, 0, false},
     };
     for (const TCase& c : cases) {
