@@ -365,8 +365,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     std::vector<std::string> kinds;
     for (const TSymmetry kind : AllSymmetries()) kinds.push_back(SymmetryName(kind));
     sub->add_option("--symmetry", args->Symmetry,
-                    "Make the map symmetric, every start alike: " + SymmetryNamesText() +
-                        " (default: none)")
+                    "Make the map in a symmetric layout, every start alike (default: none)")
         ->check(OneOfWords(kinds));
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
