@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "mapfile/GameUnits.h"
 #include "preview/TileTerrain.h"
 #include "report/TownHallSites.h"
 
@@ -121,6 +122,34 @@ TLandIndex::TLandIndex(const TMapModel& map)
             counts[int(TGround::Forest)] += CountOnes(walked[2]->Row(y)[x0 >> 6]);
         }
     }
+    // The shares above are the terrain's; where a land unit walks and builds, the movement
+    // words say when the map has them (they carry the generator's shallow water, secret passes,
+    // impassable land and reversed land and water, which the tiles do not show).
+    if (map.Movement.size() == map.Tiles.size()) {
+        for (int y = 0; y < h; ++y) {
+            const uint16_t* row = map.Movement.data() + std::size_t(y) * std::size_t(w);
+            uint64_t* walkRow = land.Row(y);
+            uint64_t* buildRow = buildableCells.Row(y);
+            for (int i = 0; i < words; ++i) {
+                const int x0 = i * 64, n = std::min(64, w - x0);
+                uint64_t walk = 0, build = 0;
+                for (int k = 0; k < n; ++k) {
+                    walk |= uint64_t(WalkableWord(row[x0 + k])) << k;
+                    build |= uint64_t(BuildableWord(row[x0 + k])) << k;
+                }
+                walkRow[i] = walk;
+                buildRow[i] = build;
+            }
+        }
+    }
+    // Buildings stand on the ground counted above and block walking and building over it.
+    ClearBuildings(map, land);
+    ClearBuildings(map, buildableCells);
+    for (const TMapUnit& u : map.Units)
+        if (IsBuilding(u.Type)) {
+            const int size = UnitFootprint(u.Type);
+            buildings.push_back({u.X, u.Y, u.X + size - 1, u.Y + size - 1});
+        }
     const TCellRows sites = TownHallSites(map, buildableCells);
 
     // Cut each row into runs, with its buildable cells, forest beside it and sites on it.
