@@ -60,6 +60,23 @@ uint64_t LoadBytes(const uint8_t* p) {
 
 constexpr uint64_t kLowBits = 0x0101010101010101u;  // bit 0 of every byte
 
+// Four movement words as the four 16-bit lanes of one number, the first lowest (on a machine
+// whose byte order puts them so; the callers check).
+uint64_t LoadWords(const uint16_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Bit j of the result is bit 0 of lane j: the multiplier moves lane j's bit to bit 48 + j, and
+// no other product reaches bits 48..51.
+uint64_t GatherLanes(uint64_t lanes) {
+    constexpr uint64_t kLaneBits = 0x0001000100010001u;
+    constexpr uint64_t kToTop = (uint64_t(1) << 3) | (uint64_t(1) << 18) | (uint64_t(1) << 33) |
+                                (uint64_t(1) << 48);
+    return (((lanes & kLaneBits) * kToTop) >> 48) & 0xF;
+}
+
 // Bit j of the result is bit `bit` of byte j of `bytes`: eight cells' flags to eight cells' bits.
 uint64_t GatherBit(uint64_t bytes, int bit) {
     return (((bytes >> bit) & kLowBits) * 0x0102040810204080u) >> 56;
@@ -128,17 +145,23 @@ TLandIndex::TLandIndex(const TMapModel& map)
     if (map.Movement.size() == map.Tiles.size()) {
         for (int y = 0; y < h; ++y) {
             const uint16_t* row = map.Movement.data() + std::size_t(y) * std::size_t(w);
-            uint64_t* walkRow = land.Row(y);
-            uint64_t* buildRow = buildableCells.Row(y);
             for (int i = 0; i < words; ++i) {
                 const int x0 = i * 64, n = std::min(64, w - x0);
                 uint64_t walk = 0, build = 0;
-                for (int k = 0; k < n; ++k) {
+                int k = 0;
+                if constexpr (std::endian::native == std::endian::little) {
+                    for (; k + 4 <= n; k += 4) {
+                        const uint64_t four = LoadWords(row + x0 + k);
+                        walk |= GatherLanes(four & ~(four >> 7)) << k;
+                        build |= GatherLanes(four & ~(four >> 7) & ~(four >> 4)) << k;
+                    }
+                }
+                for (; k < n; ++k) {
                     walk |= uint64_t(WalkableWord(row[x0 + k])) << k;
                     build |= uint64_t(BuildableWord(row[x0 + k])) << k;
                 }
-                walkRow[i] = walk;
-                buildRow[i] = build;
+                land.Row(y)[i] = walk;
+                buildableCells.Row(y)[i] = build;
             }
         }
     }
