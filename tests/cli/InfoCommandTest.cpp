@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cli/InfoRenderRun.h"
+#include "InfoRenderRun.h"
 
 namespace terrivox {
 namespace {
