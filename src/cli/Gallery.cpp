@@ -82,7 +82,7 @@ std::string Card(const TGalleryMap& m, int rank) {
              std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent));
     s += Row("nearest mines reachable", YesNo(sc.AllMinesReachable));
     s += Row("town-hall room for all", YesNo(sc.AllTownHalls));
-    s += Row("starts " + Cells(r.StartDistanceMinimum) + " apart", YesNo(sc.StartsApart));
+    s += Row("starts at least " + Cells(r.StartDistanceMinimum) + " apart", YesNo(sc.StartsApart));
     s += Row("nearest-mine spread", Cells(sc.MineDistanceSpread));
     s += Row("buildable land ratio", std::to_string(sc.BuildablePercent) + "%");
     s += Row("nearest two starts", r.SmallestStartDistance < 0

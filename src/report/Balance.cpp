@@ -355,12 +355,11 @@ std::string ScoreText(const TBalanceReport& r) {
         r.SmallestStartDistance < 0 ? std::string("n/a") : Cells(r.SmallestStartDistance);
     return std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent) +
            " placed; mines reachable: " + yes(sc.AllMinesReachable) +
-           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts " +
+           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts at least " +
            Cells(r.StartDistanceMinimum) + " apart: " + yes(sc.StartsApart) + "; verdict " +
            VerdictWord(r.Verdict) + "; mine spread " + std::to_string(sc.MineDistanceSpread) +
-           "; land ratio " + FixedDecimals(sc.BuildablePercent / 100.0, 2) +
-           "; nearest starts " + nearest + " (counted up to " +
-           std::to_string(r.StartDistanceCap) + ")";
+           "; land ratio " + FixedDecimals(sc.BuildablePercent / 100.0, 2) + "; nearest starts " +
+           nearest + " (counted up to " + std::to_string(r.StartDistanceCap) + ")";
 }
 
 std::string ScoreJson(const TBalanceScore& sc) {

@@ -72,8 +72,8 @@ uint64_t LoadWords(const uint16_t* p) {
 // no other product reaches bits 48..51.
 uint64_t GatherLanes(uint64_t lanes) {
     constexpr uint64_t kLaneBits = 0x0001000100010001u;
-    constexpr uint64_t kToTop = (uint64_t(1) << 3) | (uint64_t(1) << 18) | (uint64_t(1) << 33) |
-                                (uint64_t(1) << 48);
+    constexpr uint64_t kToTop =
+        (uint64_t(1) << 3) | (uint64_t(1) << 18) | (uint64_t(1) << 33) | (uint64_t(1) << 48);
     return (((lanes & kLaneBits) * kToTop) >> 48) & 0xF;
 }
 

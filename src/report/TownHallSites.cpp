@@ -113,8 +113,8 @@ TCellRows TownHallSites(const TMapModel& map, const TCellRows& open) {
     const int mine = UnitFootprint(kGoldMine);
     for (const TMapUnit& u : map.Units) {
         if (u.Type != kGoldMine) continue;
-        for (int ty = u.Y - n - kTownHallMineDistance + 1; ty <= u.Y + mine + kTownHallMineDistance - 1;
-             ++ty) {
+        for (int ty = u.Y - n - kTownHallMineDistance + 1;
+             ty <= u.Y + mine + kTownHallMineDistance - 1; ++ty) {
             if (ty < 0 || ty >= h) continue;
             const int dy = Gap(ty, n, u.Y, mine);
             int reach = 0;

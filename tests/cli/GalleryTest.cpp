@@ -145,7 +145,8 @@ TEST(Gallery, ThatCannotBeWrittenIsToldAndFailsTheRun) {
         EXPECT_EQ(status, 1) << gallery;
         const std::string err = ReadBytes(dir / "err.txt");
         EXPECT_NE(err.find(std::string(gallery) + "/index.html: "), std::string::npos)
-            << gallery << "\n" << err;
+            << gallery << "\n"
+            << err;
         EXPECT_TRUE(fs::exists(dir.Path() / "m.pud")) << gallery;
         EXPECT_EQ(ReadBytes(dir / "plain.txt"), "not a folder");
     }

@@ -83,7 +83,8 @@ std::vector<uint8_t> PlainTownHallSites(const TMapModel& map, const TPlainGrid& 
         for (int tx = 0; tx + n <= w; ++tx) {
             bool open = true;
             for (int dy = 0; dy < n && open; ++dy)
-                for (int dx = 0; dx < n && open; ++dx) open = grid.build[grid.Cell(tx + dx, ty + dy)];
+                for (int dx = 0; dx < n && open; ++dx)
+                    open = grid.build[grid.Cell(tx + dx, ty + dy)];
             for (const TMapUnit& u : map.Units) {
                 if (u.Type != kGoldMine || !open) continue;
                 const int dx = gap(tx, u.X), dy = gap(ty, u.Y);
@@ -97,8 +98,8 @@ std::vector<uint8_t> PlainTownHallSites(const TMapModel& map, const TPlainGrid& 
 
 // The cells a start's units set out from: the start; the cells around the buildings covering
 // it; or, on ground nobody stands on, the cells beside it.
-std::vector<std::pair<int, int>> PlainSeeds(const TMapModel& map, const TPlainGrid& grid,
-                                            int x, int y) {
+std::vector<std::pair<int, int>> PlainSeeds(const TMapModel& map, const TPlainGrid& grid, int x,
+                                            int y) {
     if (grid.Walk(x, y)) return {{x, y}};
     std::vector<std::pair<int, int>> seeds;
     bool covered = false;
@@ -321,7 +322,8 @@ TMapModel Stirred(TMapModel map, std::mt19937& pick) {
         }
     // Buildings of every size, and units that do not block: a knight, a hero, an oil patch, the
     // Circle of Power, a corpse.
-    static constexpr uint8_t kUnits[] = {74, 75, 88, 91, 92, 58, 96, 102, 103, 22, 11, 93, 100, 105};
+    static constexpr uint8_t kUnits[] = {74,  75,  88, 91, 92, 58,  96,
+                                         102, 103, 22, 11, 93, 100, 105};
     const int added = int(pick() % 8);
     for (int k = 0; k < added; ++k) {
         const TMapUnit u{cell(map.Width), cell(map.Height), kUnits[pick() % std::size(kUnits)],

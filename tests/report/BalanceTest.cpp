@@ -123,9 +123,11 @@ TEST(BalanceTest, WalksOnlyWhereALandUnitCan) {
         Mine(m, 9, 0);
         const TBalanceReport r = BalanceReport(m);
         ASSERT_EQ(r.Players.size(), 2u);
-        EXPECT_EQ(r.Players[0].ReachablePlayers, c.joined ? std::vector<int>{2} : std::vector<int>{})
+        EXPECT_EQ(r.Players[0].ReachablePlayers,
+                  c.joined ? std::vector<int>{2} : std::vector<int>{})
             << c.name;
-        EXPECT_EQ(r.Players[1].ReachablePlayers, c.joined ? std::vector<int>{1} : std::vector<int>{})
+        EXPECT_EQ(r.Players[1].ReachablePlayers,
+                  c.joined ? std::vector<int>{1} : std::vector<int>{})
             << c.name;
         EXPECT_EQ(r.Players[0].NearestMineReachable, c.joined) << c.name;
         EXPECT_TRUE(r.Players[1].NearestMineReachable) << c.name;
@@ -387,23 +389,24 @@ TEST(BalanceTest, PrintsTheReportAsTextAndJson) {
     Start(m, 3, 5, 0);
     Mine(m, 2, 1);
     const TBalanceReport r = BalanceReport(m, 2);
-    EXPECT_EQ(BalanceText(r),
-              "Balance:\n"
-              "  Player 1 at x 0, y 0: nearest gold mine 2 cells away (x 2, y 1), "
-              "reachable over land; buildable land reachable: 12 cells; lumber within reach; "
-              "reaches player 3 over land; no town-hall site within reach; nearest other start 5 "
-              "cells\n"
-              "  Player 3 at x 5, y 0: nearest gold mine 1 cell away (x 2, y 1), reachable "
-              "over land; buildable land reachable: 12 cells; lumber within reach; reaches player "
-              "1 over land; no town-hall site within reach; nearest other start 5 cells\n"
-              "Shares: water 14.3%, land 64.3%, forest 21.4%, mountains 0.0%\n"
-              "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
-              "Score: 2 of 2 placed; mines reachable: "
-              "yes; town-hall room: no; starts 1 cell apart: yes; verdict Fair; mine spread 1; "
-              "land ratio 1.00; nearest starts 5 cells (counted up to 1)\n"
-              "Verdict: Fair: the "
-              "nearest-mine distances differ by 1 cell at most, and the least reachable buildable "
-              "land is 100% of the most.\n");
+    EXPECT_EQ(
+        BalanceText(r),
+        "Balance:\n"
+        "  Player 1 at x 0, y 0: nearest gold mine 2 cells away (x 2, y 1), "
+        "reachable over land; buildable land reachable: 12 cells; lumber within reach; "
+        "reaches player 3 over land; no town-hall site within reach; nearest other start 5 "
+        "cells\n"
+        "  Player 3 at x 5, y 0: nearest gold mine 1 cell away (x 2, y 1), reachable "
+        "over land; buildable land reachable: 12 cells; lumber within reach; reaches player "
+        "1 over land; no town-hall site within reach; nearest other start 5 cells\n"
+        "Shares: water 14.3%, land 64.3%, forest 21.4%, mountains 0.0%\n"
+        "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
+        "Score: 2 of 2 placed; mines reachable: "
+        "yes; town-hall room: no; starts at least 1 cell apart: yes; verdict Fair; mine spread 1; "
+        "land ratio 1.00; nearest starts 5 cells (counted up to 1)\n"
+        "Verdict: Fair: the "
+        "nearest-mine distances differ by 1 cell at most, and the least reachable buildable "
+        "land is 100% of the most.\n");
     EXPECT_EQ(
         BalanceJson(r),
         "{\"players\": [{\"player\": 1, \"x\": 0, \"y\": 0, \"nearestMine\": {\"distance\": 2, "
@@ -548,13 +551,27 @@ TEST(BalanceTest, RanksScoresPartByPartInTheirOrder) {
         {"mines reachable",
          {true, true, false, false, 0, 9, 0, 0},
          {true, false, true, true, 2, 0, 100, 16}},
-        {"town halls", {true, true, true, false, 0, 9, 0, 0}, {true, true, false, true, 2, 0, 100, 16}},
-        {"starts apart", {true, true, true, true, 0, 9, 0, 0}, {true, true, true, false, 2, 0, 100, 16}},
-        {"fair verdict", {true, true, true, true, 2, 9, 0, 0}, {true, true, true, true, 1, 0, 100, 16}},
-        {"uneven verdict", {true, true, true, true, 1, 9, 0, 0}, {true, true, true, true, 0, 0, 100, 16}},
-        {"mine spread", {true, true, true, true, 2, 1, 0, 0}, {true, true, true, true, 2, 2, 100, 16}},
-        {"land ratio", {true, true, true, true, 2, 2, 81, 0}, {true, true, true, true, 2, 2, 80, 16}},
-        {"start distance", {true, true, true, true, 2, 2, 80, 11}, {true, true, true, true, 2, 2, 80, 10}},
+        {"town halls",
+         {true, true, true, false, 0, 9, 0, 0},
+         {true, true, false, true, 2, 0, 100, 16}},
+        {"starts apart",
+         {true, true, true, true, 0, 9, 0, 0},
+         {true, true, true, false, 2, 0, 100, 16}},
+        {"fair verdict",
+         {true, true, true, true, 2, 9, 0, 0},
+         {true, true, true, true, 1, 0, 100, 16}},
+        {"uneven verdict",
+         {true, true, true, true, 1, 9, 0, 0},
+         {true, true, true, true, 0, 0, 100, 16}},
+        {"mine spread",
+         {true, true, true, true, 2, 1, 0, 0},
+         {true, true, true, true, 2, 2, 100, 16}},
+        {"land ratio",
+         {true, true, true, true, 2, 2, 81, 0},
+         {true, true, true, true, 2, 2, 80, 16}},
+        {"start distance",
+         {true, true, true, true, 2, 2, 80, 11},
+         {true, true, true, true, 2, 2, 80, 10}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(FairerThan(c.fairer, c.other)) << c.part;
@@ -574,11 +591,11 @@ TEST(BalanceTest, ScoresStartsApartAndTheVerdict) {
         bool apart;
         int rank;
     } cases[] = {
-        {8, {}, true, 0},                   // no gold mine: "Even but poor"
+        {8, {}, true, 0},  // no gold mine: "Even but poor"
         {7, {}, false, 0},
-        {40, {{30, 0}}, true, 0},           // spread 22: "Unfair"
-        {40, {{4, 0}, {30, 0}}, true, 1},   // spread 4: "Somewhat uneven"
-        {40, {{4, 0}, {36, 0}}, true, 2},   // spread 2: "Fair"
+        {40, {{30, 0}}, true, 0},          // spread 22: "Unfair"
+        {40, {{4, 0}, {30, 0}}, true, 1},  // spread 4: "Somewhat uneven"
+        {40, {{4, 0}, {36, 0}}, true, 2},  // spread 2: "Fair"
     };
     for (const auto& c : cases) {
         TMapModel m = Drawn(std::vector<std::string>(4, std::string(64, 'g')));
@@ -599,14 +616,14 @@ TEST(BalanceTest, JudgesEveryTileByTheGamesRules) {
         TGround ground;
         bool buildable;
     } cases[] = {
-        {0x0010, 0x002F, TGround::Water, false},      {0x0030, 0x004F, TGround::Land, false},
-        {0x0050, 0x006F, TGround::Land, true},        {0x0070, 0x007F, TGround::Forest, false},
-        {0x0080, 0x008F, TGround::Mountains, false},  {0x0090, 0x00CF, TGround::Wall, false},
-        {0x0000, 0x000F, TGround::Blank, false},      {0x00D0, 0x00FF, TGround::Blank, false},
-        {0x0100, 0x02FF, TGround::Water, false},      {0x0300, 0x03FF, TGround::Land, false},
-        {0x0400, 0x04FF, TGround::Mountains, false},  {0x0500, 0x05FF, TGround::Land, false},
-        {0x0600, 0x06FF, TGround::Land, true},        {0x0700, 0x07FF, TGround::Forest, false},
-        {0x0800, 0x0BFF, TGround::Wall, false},       {0x0C00, 0xFFFF, TGround::Blank, false},
+        {0x0010, 0x002F, TGround::Water, false},     {0x0030, 0x004F, TGround::Land, false},
+        {0x0050, 0x006F, TGround::Land, true},       {0x0070, 0x007F, TGround::Forest, false},
+        {0x0080, 0x008F, TGround::Mountains, false}, {0x0090, 0x00CF, TGround::Wall, false},
+        {0x0000, 0x000F, TGround::Blank, false},     {0x00D0, 0x00FF, TGround::Blank, false},
+        {0x0100, 0x02FF, TGround::Water, false},     {0x0300, 0x03FF, TGround::Land, false},
+        {0x0400, 0x04FF, TGround::Mountains, false}, {0x0500, 0x05FF, TGround::Land, false},
+        {0x0600, 0x06FF, TGround::Land, true},       {0x0700, 0x07FF, TGround::Forest, false},
+        {0x0800, 0x0BFF, TGround::Wall, false},      {0x0C00, 0xFFFF, TGround::Blank, false},
     };
     for (const auto& c : cases)
         for (uint32_t t = c.first; t <= c.last; ++t) {
@@ -624,8 +641,8 @@ TEST(BalanceTest, JudgesEveryTileByTheGamesRules) {
 TEST(BalanceTest, FollowsTheMovementWordsWhereTheMapHasThem) {
     const struct {
         const char* name;
-        char divider;    // the fifth column's tiles
-        uint16_t word;   // the fifth column's movement words
+        char divider;   // the fifth column's tiles
+        uint16_t word;  // the fifth column's movement words
         bool joined;
         int buildable;  // player 1's
     } cases[] = {
@@ -702,8 +719,7 @@ TEST(BalanceTest, TileRulesAgreeWithTheMovementWordsOfMadeMaps) {
 TEST(BalanceTest, ReportsOnTheRealMaps) {
     const auto maps = std::filesystem::path(TERRIVOX_SHARED_DIR) / "maps";
     if (!std::filesystem::is_directory(maps)) GTEST_SKIP() << "no shared maps";
-    EXPECT_EQ(
-        BalanceText(BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()))),
+    EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "4criss_cross.pud").string()))),
               "Balance:\n"
               "  Player 1 at x 12, y 13: nearest gold mine 5 cells away (x 6, y 6), "
               "reachable over land; buildable land reachable: 7939 cells; lumber within reach; "
@@ -724,38 +740,40 @@ TEST(BalanceTest, ReportsOnTheRealMaps) {
               "Shares: water 0.0%, land 49.7%, forest 50.3%, mountains 0.0%\n"
               "Fairness: nearest-mine spread 1 cell, buildable land ratio 1.00\n"
               "Score: 4 of 4 placed; mines reachable: yes; town-hall room: yes; "
-              "starts 16 cells apart: yes; verdict Fair; mine spread 1; land ratio 1.00; nearest "
+              "starts at least 16 cells apart: yes; verdict Fair; mine spread 1; land ratio 1.00; "
+              "nearest "
               "starts 101 cells (counted up to 32)\n"
               "Verdict: Fair: the nearest-mine distances "
               "differ by 1 cell at most, and the least reachable buildable land is 100% of the "
               "most.\n");
-    EXPECT_EQ(BalanceText(BalanceReport(ReadMapFile((maps / "44-isl.pud").string()))),
-              "Balance:\n"
-              "  Player 1 at x 27, y 25: nearest gold mine 10 cells away (x 32, y 35), "
-              "not reachable over land; buildable land reachable: 346 cells; lumber within reach; "
-              "meets the others only by sea or air; a town-hall site within reach; nearest other "
-              "start 47 cells\n"
-              "  Player 2 at x 74, y 30: nearest gold mine 12 cells away (x 77, y "
-              "16), not reachable over land; buildable land reachable: 212 cells; lumber within "
-              "reach; meets the others only by sea or air; a town-hall site within reach; nearest "
-              "other start 47 cells\n"
-              "  Player 3 at x 46, y 98: nearest gold mine 20 cells away (x "
-              "24, y 97), not reachable over land; buildable land reachable: 357 cells; lumber "
-              "within reach; meets the others only by sea or air; a town-hall site within reach; "
-              "nearest other start 63 cells\n"
-              "  Player 4 at x 109, y 96: nearest gold mine 17 "
-              "cells away (x 110, y 77), not reachable over land; buildable land reachable: 341 "
-              "cells; lumber within reach; meets the others only by sea or air; a town-hall site "
-              "within reach; nearest other start 63 cells\n"
-              "Shares: water 67.3%, land 20.6%, forest 11.1%, mountains 1.0%\n"
-              "Fairness: nearest-mine spread 10 cells, buildable land ratio 0.59\n"
-              "Score: 4 of 4 placed; mines reachable: no; town-hall room: yes; "
-              "starts 16 cells apart: yes; verdict Every start cut off; mine spread 10; land "
-              "ratio 0.59; nearest starts 47 cells (counted up to 32)\n"
-              "Verdict: Every start cut "
-              "off: no player's nearest gold mine can be reached over land; the nearest-mine "
-              "distances differ by 10 cells at most, and the least reachable buildable land is "
-              "59% of the most.\n");
+    EXPECT_EQ(
+        BalanceText(BalanceReport(ReadMapFile((maps / "44-isl.pud").string()))),
+        "Balance:\n"
+        "  Player 1 at x 27, y 25: nearest gold mine 10 cells away (x 32, y 35), "
+        "not reachable over land; buildable land reachable: 346 cells; lumber within reach; "
+        "meets the others only by sea or air; a town-hall site within reach; nearest other "
+        "start 47 cells\n"
+        "  Player 2 at x 74, y 30: nearest gold mine 12 cells away (x 77, y "
+        "16), not reachable over land; buildable land reachable: 212 cells; lumber within "
+        "reach; meets the others only by sea or air; a town-hall site within reach; nearest "
+        "other start 47 cells\n"
+        "  Player 3 at x 46, y 98: nearest gold mine 20 cells away (x "
+        "24, y 97), not reachable over land; buildable land reachable: 357 cells; lumber "
+        "within reach; meets the others only by sea or air; a town-hall site within reach; "
+        "nearest other start 63 cells\n"
+        "  Player 4 at x 109, y 96: nearest gold mine 17 "
+        "cells away (x 110, y 77), not reachable over land; buildable land reachable: 341 "
+        "cells; lumber within reach; meets the others only by sea or air; a town-hall site "
+        "within reach; nearest other start 63 cells\n"
+        "Shares: water 67.3%, land 20.6%, forest 11.1%, mountains 1.0%\n"
+        "Fairness: nearest-mine spread 10 cells, buildable land ratio 0.59\n"
+        "Score: 4 of 4 placed; mines reachable: no; town-hall room: yes; "
+        "starts at least 16 cells apart: yes; verdict Every start cut off; mine spread 10; land "
+        "ratio 0.59; nearest starts 47 cells (counted up to 32)\n"
+        "Verdict: Every start cut "
+        "off: no player's nearest gold mine can be reached over land; the nearest-mine "
+        "distances differ by 10 cells at most, and the least reachable buildable land is "
+        "59% of the most.\n");
 }
 
 }  // namespace
