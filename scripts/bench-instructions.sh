@@ -2,8 +2,10 @@
 # Instructions per map for a few fixed records, counted by callgrind: unlike a clock, the count
 # holds on a shared, busy machine. Each record makes `--count` maps in one random sequence from a
 # fixed seed; only the time inside the Generate Map road is counted (not start-up, loading the
-# record, saving the file or the summary), and the total is divided by the number of maps.
-# Unplaced players are answered with Ignore, so every map is made.
+# record, saving the file or the summary), and the total is divided by the number of maps. A
+# second run of the same maps counts the balance report alone (what the summary, the gallery and
+# every candidate of --fairest-of pay for it). Unplaced players are answered with Ignore, so
+# every map is made.
 #   scripts/bench-instructions.sh [path/to/terrivox] [count]
 #       (default: a release build in build/release, made here; 20 maps a record)
 set -euo pipefail
@@ -47,7 +49,7 @@ cp land-60.vxp mayhem-8.vxp
 
 # Then the same records in symmetric layouts (a symmetric map may cost at most 1.5 times a plain
 # one), each with its share of the plain map's count.
-printf '%-32s %8s %16s %8s\n' record maps instructions/map ratio
+printf '%-32s %8s %16s %16s %8s\n' record maps instructions/map report/map ratio
 declare -A plain
 for run in first-run land-60 mayhem-8 land-60:mirror land-60:quarter-turn land-60:eightfold \
            mayhem-8:eightfold; do
@@ -64,11 +66,20 @@ for run in first-run land-60 mayhem-8 land-60:mirror land-60:quarter-turn land-6
   }
   total="$(sed -n 's/^summary: *//p' "$record-$symmetry.out")"
   perMap=$((total / count))
-  if [ "$symmetry" = none ]; then
-    plain[$record]=$perMap
-    printf '%-32s %8d %16d\n' "$record" "$count" "$perMap"
-  else
-    printf '%-32s %8d %16d %8s\n' "$record --symmetry $symmetry" "$count" "$perMap" \
+  if [ "$symmetry" != none ]; then
+    printf '%-32s %8d %16d %16s %8s\n' "$record --symmetry $symmetry" "$count" "$perMap" "" \
         "$(awk -v a="$perMap" -v b="${plain[$record]}" 'BEGIN { printf "%.2f", a / b }')"
+    continue
   fi
+  plain[$record]=$perMap
+  # Without --quiet every map's summary makes its report.
+  valgrind --tool=callgrind --callgrind-out-file="$record.report.out" \
+      --toggle-collect='terrivox::BalanceReport*' \
+      "$tool" generate --config "$record.vxp" --seed 1 --count "$count" \
+      --warnings --on-unplaced ignore --output "$record.pud" >/dev/null 2>"$record.log" || {
+    cat "$record.log" >&2
+    exit 1
+  }
+  report="$(sed -n 's/^summary: *//p' "$record.report.out")"
+  printf '%-32s %8d %16d %16d\n' "$record" "$count" "$perMap" $((report / count))
 done
