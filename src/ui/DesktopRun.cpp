@@ -155,7 +155,8 @@ TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
     run.Written = true;
     run.Picture = RenderMinimap(made->Road.Map, PreviewScale(run.MapSize));
     run.Balance = BalanceText(made->Report);
-    driver.SetStatus("Map written");
+    // The box says it; the status line clears as the road's last caption always did.
+    driver.SetStatus("");
     driver.ShowInformation("Done Creating MapFile");
     return run;
 }

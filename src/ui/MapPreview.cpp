@@ -52,6 +52,7 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     lblPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblPath->setWordWrap(true);
     lblPath->setFixedHeight(lblPath->fontMetrics().lineSpacing() * 2);
+    lblPath->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblSeed = new QLabel(this);
     lblSeed->setObjectName("lblSeed");
     lblSeed->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -66,7 +67,8 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     memBalance->setReadOnly(true);
     memBalance->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Wide enough that eight players' lines and the fairest-of lines stand beside the map.
-    memBalance->setFixedWidth(640);
+    memBalance->setFixedWidth(700);
+    memBalance->setFont(DesktopFont(12));
 
     // Long paths wrap rather than scroll, so the whole command is always in sight.
     edCommandLine = new QPlainTextEdit(this);
@@ -84,27 +86,25 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     btSaveSettings->setObjectName("btSaveSettings");
     connect(btSaveSettings, &QPushButton::clicked, this, &TfrmMapPreview::btSaveSettingsClick);
 
+    // The map with its file and seed below it; beside them, as tall, the report.
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(lblSeed, 1);
     seedRow->addWidget(btCopySeed);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(lblPath);
-    right->addLayout(seedRow);
-    auto* balanceCaption = new QLabel("Balance report:", this);
-    right->addWidget(balanceCaption);
-    right->addWidget(memBalance, 1);
-
+    auto* left = new QVBoxLayout;
+    left->addWidget(imgMap);
+    left->addWidget(lblPath);
+    left->addLayout(seedRow);
+    lblPath->setFixedWidth(picture);
     auto* top = new QHBoxLayout;
-    top->addWidget(imgMap, 0, Qt::AlignTop);
-    top->addLayout(right, 1);
+    top->addLayout(left);
+    top->addWidget(memBalance);
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(edCommandLine, 1);
     commandRow->addWidget(btSaveSettings, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
+    layout->addLayout(top);
     layout->addWidget(new QLabel("The same map from the command line:", this));
     layout->addLayout(commandRow);
     layout->addWidget(lblCommandHint);

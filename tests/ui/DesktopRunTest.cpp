@@ -74,7 +74,7 @@ TEST_F(DesktopRunTest, APlainRunsStatusLineTellsTheStagesInTheUsersWords) {
         EXPECT_FALSE(s.contains("REGM") || s.contains("SQM")) << s.toStdString();
         EXPECT_FALSE(s.trimmed().isEmpty()) << "a blank status line";
     }
-    EXPECT_EQ(Status(), "Map written");
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(DesktopRunTest, FairestOfWithWarningsOnAsksOnceAfterTheSearchAndAbortEndsIt) {
@@ -105,7 +105,7 @@ TEST_F(DesktopRunTest, FairestOfWithWarningsOnAsksOnceAfterTheSearchAndAbortEnds
                   "unplaced), make the fairest map anyway?");
         EXPECT_EQ(Exists(name), c.written);
         EXPECT_EQ(Errors(), "");
-        EXPECT_EQ(Status(), c.written ? "Map written" : "No map written");
+        EXPECT_EQ(Status(), c.written ? "" : "No map written");
     }
     // The command line remakes the written map: its last search, every candidate ignored.
     const QString command = CommandLine();
@@ -240,8 +240,10 @@ TEST_F(DesktopRunTest, TheMapPreviewKeepsItsSizeAndNothingLiesOverTheMap) {
                 << w->objectName().toStdString();
         }
         EXPECT_GE(preview->width(), picture.right());
-        // The report's longest line holds without scrolling sideways.
+        // Eight players' report and the fairest-of lines stand whole beside the map.
         EXPECT_FALSE(report->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(report->verticalScrollBar()->isVisible())
+            << report->toPlainText().toStdString();
     };
     check();
 

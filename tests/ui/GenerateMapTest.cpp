@@ -63,7 +63,7 @@ TEST_F(GenerateMapTest, TheMapIsWhatTheCommandLineMakesAndTheRecordStaysAsItWas)
     EXPECT_TRUE(SameImage(main->Settings(), expected));
     EXPECT_TRUE(Find<QCheckBox>("cbQSRandomLandWater")->isChecked());
     EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
-    EXPECT_FALSE(Find<QLabel>("lblMapperStatus")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "");  // the box said it
 
     // The dialog keeps the last name; the next run continues the random sequence.
     platform.Clear();
