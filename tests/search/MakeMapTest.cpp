@@ -7,26 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "search/MakeMap.h"
 #include "search/RemakeCommand.h"
 
 namespace terrivox {
 namespace {
 
+// Four players on 64 by 64 mixed land; without buildable land nobody can be placed.
 TMapSettings FourPlayers(int buildableLand = 80) {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = 64;
-    s.LandWater = 60;
-    s.BuildableLand = int8_t(buildableLand);
-    s.Forest = 30;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    s.Controller[1] = ControllerHuman;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = ControllerComputer;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = ControllerNone;
-    s.ResGoldMine = 6;
-    return s;
+    testkit::TLandAmounts land = testkit::kMixedLand;
+    land.BuildableLand = buildableLand;
+    return testkit::WithLand(testkit::FourPlayerLand(), land);
 }
 
 // Answers from a list and counts the questions.
