@@ -100,7 +100,9 @@ void TfrmVXMain::BuildWindow() {
         button->setGeometry(0, top, 121, height);
         if (text.isValid()) {
             QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, text);
+            // Greyed like the others while a run holds the column.
+            palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+            palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
             button->setPalette(palette);
         }
         return button;
