@@ -76,6 +76,12 @@ bool PlacedEveryone(const TCandidate& c) {
     return c.Road.Written() && c.Road.PlayersPlaced >= c.Road.PlayersPresent;
 }
 
+int CountUnplaced(const std::vector<TCandidate>& candidates) {
+    return int(std::count_if(candidates.begin(), candidates.end(), [](const TCandidate& c) {
+        return c.Road.PlayersPlaced < c.Road.PlayersPresent;
+    }));
+}
+
 std::string SearchQuestion(int unplaced, int candidates) {
     return "Unable to Place all Players in any of the " + std::to_string(candidates) +
            " candidates (" + std::to_string(unplaced) + " of " + std::to_string(candidates) +
@@ -99,9 +105,7 @@ void TakeSearch(TMadeMap& made, TFairestResult& search, bool refused) {
     made.Tried = std::move(search.Candidates);
     made.Chosen = refused ? -1 : search.Chosen;
     made.RunnerUp = refused ? -1 : search.RunnerUp;
-    made.Unplaced = int(std::count_if(made.Tried.begin(), made.Tried.end(), [](const TCandidate& c) {
-        return c.Road.PlayersPlaced < c.Road.PlayersPresent;
-    }));
+    made.Unplaced = CountUnplaced(made.Tried);
     if (const TCandidate* chosen = made.ChosenCandidate()) {
         made.Road = chosen->Road;
         made.Road.Bytes = std::move(search.Bytes);
@@ -140,10 +144,8 @@ TMadeMap MakeFairest(const TMapSettings& record, TRandom& random, const TMakeReq
             std::any_of(search.Candidates.begin(), search.Candidates.end(), PlacedEveryone);
         TUnplacedAnswer answer = TUnplacedAnswer::Ignore;
         if (!someoneAll && request.Options.ShowWarnings && request.Answerer) {
-            const int unplaced = int(std::count_if(
-                search.Candidates.begin(), search.Candidates.end(),
-                [](const TCandidate& c) { return c.Road.PlayersPlaced < c.Road.PlayersPresent; }));
-            answer = request.Answerer->AskUnplacedPlayers(SearchQuestion(unplaced, n));
+            answer = request.Answerer->AskUnplacedPlayers(
+                SearchQuestion(CountUnplaced(search.Candidates), n));
             made.Answers.push_back(answer);
             made.AskedAfterSearch = true;
             if (answer == TUnplacedAnswer::Retry) continue;

@@ -54,8 +54,9 @@ void TDesktopRunDriver::ShowInformation(const QString& text) {
 namespace {
 
 // Runs MakeMap on a worker thread and waits for it with the window answering. Returns what it
-// returned, or throws what it threw.
-std::optional<TMadeMap> MakeMapLive(const TMapSettings& settings, TRandom& random,
+// returned, or throws what it threw. The worker has its own copy of the settings, so a page
+// that stores itself meanwhile changes nothing under it.
+std::optional<TMadeMap> MakeMapLive(const TMapSettings settings, TRandom& random,
                                     TMakeRequest request, TDesktopRunDriver& driver) {
     request.Progress = [&driver](const TMakeProgress& p) {
         QMetaObject::invokeMethod(&driver, [&driver, p] { driver.Show(p); }, Qt::QueuedConnection);
@@ -66,15 +67,19 @@ std::optional<TMadeMap> MakeMapLive(const TMapSettings& settings, TRandom& rando
     QEventLoop loop;
     std::optional<TMadeMap> made;
     std::exception_ptr error;
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
         try {
             made = MakeMap(settings, random, request);
         } catch (...) {
             error = std::current_exception();
         }
+        finished = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
+    // Left early only when the program quits: the run stops at its next stage.
+    if (!finished) driver.Cancel();
     worker.join();
     if (error) std::rethrow_exception(error);
     return made;
