@@ -43,8 +43,7 @@ void TTerminalDriver::SetCaption(const std::string& caption) {
     Draw();
 }
 
-void TTerminalDriver::TellAnswer(const std::string& question, TUnplacedAnswer answer,
-                                 int attempt) {
+void TTerminalDriver::TellAnswer(const std::string& question, TUnplacedAnswer answer, int attempt) {
     if (options_.Quiet) return;
     EndProgressLine();
     std::fprintf(err_, "%s %s (attempt %d)\n", question.c_str(), AnswerName(answer), attempt);

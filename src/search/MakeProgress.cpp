@@ -48,8 +48,7 @@ void TMakeProgressTeller::CandidateStarting(int number) {
 void TMakeProgressTeller::CandidateDone() { Share(100); }
 
 void TMakeProgressTeller::Share(int value) {
-    const int percent =
-        ((shown_.Candidate - 1) * 100 + std::clamp(value, 0, 100)) / candidates_;
+    const int percent = ((shown_.Candidate - 1) * 100 + std::clamp(value, 0, 100)) / candidates_;
     if (percent <= shown_.Percent) return;
     shown_.Percent = percent;
     Tell();

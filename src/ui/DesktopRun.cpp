@@ -39,8 +39,7 @@ void TDesktopRunDriver::SetStatus(const QString& text) {
 TUnplacedAnswer TDesktopRunDriver::AskUnplacedPlayers(const std::string& text) {
     TBoxAnswer box = TBoxAnswer::Abort;
     QMetaObject::invokeMethod(
-        this,
-        [&] { box = platform_.AskAbortRetryIgnore(owner_, QString::fromStdString(text)); },
+        this, [&] { box = platform_.AskAbortRetryIgnore(owner_, QString::fromStdString(text)); },
         Qt::BlockingQueuedConnection);
     return box == TBoxAnswer::Retry    ? TUnplacedAnswer::Retry
            : box == TBoxAnswer::Ignore ? TUnplacedAnswer::Ignore
@@ -59,7 +58,8 @@ namespace {
 std::optional<TMadeMap> MakeMapLive(const TMapSettings settings, TRandom& random,
                                     TMakeRequest request, TDesktopRunDriver& driver) {
     request.Progress = [&driver](const TMakeProgress& p) {
-        QMetaObject::invokeMethod(&driver, [&driver, p] { driver.Show(p); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &driver, [&driver, p] { driver.Show(p); }, Qt::QueuedConnection);
     };
     request.Cancelled = [&driver] { return driver.Cancelled(); };
     request.Answerer = &driver;

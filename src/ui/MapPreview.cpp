@@ -151,7 +151,10 @@ void TfrmMapPreview::UpdateCommandLine() {
                          "random values were drawn) to the configuration file the command names."
                        : "The command names the settings saved in " + configPath_ + ".";
     if (run_.Candidates > 1)
-        hint += QString(" --seed %1 without --fairest-of remakes this map alone.").arg(run_.Seed);
+        hint += QString(" --seed %1 without --fairest-of remakes this map alone.")
+                    .arg(run_.Remake.Command.OnUnplaced == TUnplacedAnswer::Ignore
+                             ? QString("%1 --on-unplaced ignore").arg(run_.Seed)
+                             : QString::number(run_.Seed));
     if (!run_.Remake.Exact)
         hint +=
             " The answers given to \"Unable to Place all Players\" during this run cannot "

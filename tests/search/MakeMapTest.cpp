@@ -187,9 +187,9 @@ TEST(MakeMap, RetryIsBoundedByMaxAttemptsAndEveryAnswerIsTold) {
     EXPECT_FALSE(made->Written());
     EXPECT_EQ(made->Road.Attempts, 3);
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(made->Answers, (std::vector<TUnplacedAnswer>{
-                                 TUnplacedAnswer::Retry, TUnplacedAnswer::Retry,
-                                 TUnplacedAnswer::Abort}));
+    EXPECT_EQ(made->Answers,
+              (std::vector<TUnplacedAnswer>{TUnplacedAnswer::Retry, TUnplacedAnswer::Retry,
+                                            TUnplacedAnswer::Abort}));
 }
 
 TEST(RemakeCommand, WordsAreQuotedOnceAndLeftOutWhenTheyChangeNothing) {
@@ -197,8 +197,9 @@ TEST(RemakeCommand, WordsAreQuotedOnceAndLeftOutWhenTheyChangeNothing) {
     c.Config = "my maps/it's.vxp";
     c.Seed = 12;
     c.Output = "out/a,b@c%.pud";
-    EXPECT_EQ(CommandLine(c),
-              "terrivox generate --config 'my maps/it'\\''s.vxp' --seed 12 --output out/a,b@c%.pud");
+    EXPECT_EQ(
+        CommandLine(c),
+        "terrivox generate --config 'my maps/it'\\''s.vxp' --seed 12 --output out/a,b@c%.pud");
     c.Config.clear();
     c.FairestOf = 5;
     c.OnUnplaced = TUnplacedAnswer::Retry;
@@ -214,8 +215,8 @@ TEST(RemakeCommand, WordsAreQuotedOnceAndLeftOutWhenTheyChangeNothing) {
 
 TEST(RemakeCommand, ASwitchIsNamedOnlyWhenTheRunsDiffersFromTheRecords) {
     struct TCase {
-        bool warnings, compensate;      // the run's
-        uint8_t recWarnings, recComp;   // the record's
+        bool warnings, compensate;     // the run's
+        uint8_t recWarnings, recComp;  // the record's
         const char* words;
     };
     const TCase cases[] = {
@@ -236,8 +237,8 @@ TEST(RemakeCommand, ASwitchIsNamedOnlyWhenTheRunsDiffersFromTheRecords) {
         made.Road.Seed = 9;
         TRemake r = RemakeOf(made, request, record);
         r.Command.Output = "m.pud";
-        EXPECT_EQ(CommandLine(r.Command), std::string("terrivox generate --seed 9 --output m.pud") +
-                                              c.words);
+        EXPECT_EQ(CommandLine(r.Command),
+                  std::string("terrivox generate --seed 9 --output m.pud") + c.words);
         EXPECT_TRUE(r.Exact);
     }
 }

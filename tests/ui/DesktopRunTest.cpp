@@ -118,6 +118,18 @@ TEST_F(DesktopRunTest, FairestOfWithWarningsOnAsksOnceAfterTheSearchAndAbortEnds
     EXPECT_EQ(RunCli(Folder, args.toStdString() + " --quiet"), 0)
         << ReadBytes(Folder / "cli-err.txt");
     EXPECT_EQ(ReadBytes(Folder / "ignor.pud"), desktop);
+    // And the hint's words remake the chosen map alone.
+    const uint32_t seed = main->MapPreview()->Run().Seed;
+    const QString hint = main->MapPreview()->findChild<QLabel*>("lblCommandHint")->text();
+    EXPECT_NE(
+        hint.indexOf(QString(" --seed %1 --on-unplaced ignore without --fairest-of").arg(seed)), -1)
+        << hint.toStdString();
+    EXPECT_EQ(RunCli(Folder,
+                     "generate --config c.vxp --output alone.pud --quiet --on-unplaced "
+                     "ignore --seed " +
+                         std::to_string(seed)),
+              0);
+    EXPECT_EQ(ReadBytes(Folder / "alone.pud"), desktop);
 
     // Some candidate placed everyone: no question at all.
     platform.Clear();
