@@ -173,7 +173,7 @@ std::string CandidateFigures(const TCandidate& c) {
     if (!c.Road.Written())
         return std::to_string(c.Road.PlayersPlaced) + " of " +
                std::to_string(c.Road.PlayersPresent) + " placed; no map";
-    return ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+    return ScoreText(c.Report);
 }
 
 }  // namespace terrivox

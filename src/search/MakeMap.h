@@ -98,7 +98,7 @@ private:
 std::optional<TMadeMap> MakeMap(const TMapSettings& record, TRandom& random,
                                 const TMakeRequest& request);
 
-// A candidate's figures as a line tells them: "<score>; Fair", or "2 of 4 placed; no map".
+// A candidate's figures as a line tells them: its score, or "2 of 4 placed; no map".
 std::string CandidateFigures(const TCandidate& candidate);
 
 // The user's words for a stage caption of the road ("REGM" is "Regions"); empty for the blank

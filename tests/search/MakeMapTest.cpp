@@ -87,7 +87,7 @@ TEST(MakeMap, ASearchIsTheFairestOfItsCandidatesTheBarNeverFallingBack) {
     EXPECT_EQ(made->FirstSeed, 4242u);
     EXPECT_EQ(made->Road.Seed, expected.ChosenCandidate().Road.Seed);
     EXPECT_EQ(CandidateFigures(*made->ChosenCandidate()),
-              ScoreText(made->Report) + "; " + VerdictWord(made->Report.Verdict));
+              ScoreText(made->Report));
     ASSERT_FALSE(told.empty());
     int candidate = 0, percent = -1;
     for (const TMakeProgress& p : told) {
