@@ -230,8 +230,13 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         {"ResGoldAmt", "99999999999999999999",
          "ResGoldAmt: 99999999999999999999 is not allowed, give 0 to 255"},
         {"UnitVisibleRange[2]", "256", "UnitVisibleRange[2]: 256 is not allowed, give 0 to 255"},
-        {"UnitHitPoints[2]", "2147483648",
-         "UnitHitPoints[2]: 2147483648 is not allowed, give -2147483648 to 2147483647"},
+        {"StageCount", "2147483648",
+         "StageCount: 2147483648 is not allowed, give -2147483648 to 2147483647"},
+        // What the map's 16-bit words cannot hold.
+        {"UnitHitPoints[2]", "70000", "UnitHitPoints[2]: 70000 is not allowed, give 0 to 65535"},
+        {"UpgradeGoldCost[3]", "99999",
+         "UpgradeGoldCost[3]: 99999 is not allowed, give 0 to 65535"},
+        {"StartGold[1]", "-1", "StartGold[1]: -1 is not allowed, give 0 to 65535"},
         {"HalfWidth", "65536", "HalfWidth: 65536 is not allowed, give 0 to 65535"},
         {"Controller[3]", "Compter", "Controller[3]: \"Compter\" is not allowed, " + controllers},
         {"Controller[3]", "1", "Controller[3]: 1 is not allowed, " + controllers},
@@ -270,7 +275,7 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     TMapSettings s = ZeroSettings();
     ApplyFieldAssignment(s, "UnitHitPoints[58]=258");
     ApplyFieldAssignment(s, "Controller[3]=4");
-    ApplyFieldAssignment(s, "StartGold[2]=-2");
+    ApplyFieldAssignment(s, "StageCount=-2");
     const auto* b = reinterpret_cast<const unsigned char*>(&s);
     const std::size_t hp58 = offsetof(TMapSettings, UnitHitPoints) + 57 * 4;
     EXPECT_EQ(b[hp58], 2);
@@ -278,8 +283,8 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     EXPECT_EQ(s.UnitHitPoints[58], 258);
     EXPECT_EQ(s.Controller[3], 4);
     EXPECT_EQ(s.Controller[2], 0);
-    EXPECT_EQ(s.StartGold[2], -2);
-    EXPECT_EQ(b[offsetof(TMapSettings, StartGold) + 7], 0xFF);
+    EXPECT_EQ(s.StageCount, -2);
+    EXPECT_EQ(b[offsetof(TMapSettings, StageCount) + 3], 0xFF);
 }
 
 TEST(FieldValues, StoredBytesReadAsTheirTypeAndUnnamedCodesHaveNoCaption) {
