@@ -1,17 +1,15 @@
-// The keyboard on the seven pages: the tab order each page's layout gives, and every
-// accelerator in a caption leading to a control.
+// The keyboard on the pages: the tab order each page's layout gives, and every accelerator in a
+// caption leading to its control, wherever the focus is in the main window.
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <functional>
+#include <set>
 #include <vector>
 
-#include "UiFixture.h"
-
 #include "PageKit.h"
+#include "UiFixture.h"
 #include "ui/PlayerColours.h"
 #include "ui/SpinEdit.h"
 #include "ui/VX32Difficulty.h"
@@ -185,6 +183,11 @@ TEST_F(PageAccelerators, AltAndTheLetterFocusesTheControl) {
         TVXPage* page = main->Page(kind.Kind);
         ASSERT_NE(page, nullptr) << kind.Caption;
         const std::vector<TAccelerator> accelerators = AcceleratorsOf(page->widget());
+        // A letter marked twice would need pressing twice.
+        std::set<QChar> letters;
+        for (const TAccelerator& a : accelerators)
+            EXPECT_TRUE(letters.insert(a.Letter).second)
+                << kind.Caption << ": " << a.Caption.toStdString();
         for (const TAccelerator& a : accelerators) {
             SCOPED_TRACE(std::string(kind.Caption) + ": " + a.Caption.toStdString());
             for (bool fromButtons : {false, true}) {
