@@ -196,7 +196,8 @@ void SetFieldText(TMapSettings& settings, const TFieldRef& ref, std::string_view
 
 void SetFieldNumber(TMapSettings& settings, const TFieldRef& ref, long long value) {
     const TSettingsField& field = *ref.Field;
-    if (!field.IsNumber() || !IsAllowedValue(field, value))
+    if (!field.IsNumber()) throw FieldError(FieldRefName(ref) + " holds no number");
+    if (!IsAllowedValue(field, value))
         throw FieldError(FieldRefName(ref) + ": " + std::to_string(value) +
                          " is not allowed, give " + (field.Coded() ? "one of: " : "") +
                          AcceptedValuesText(field));

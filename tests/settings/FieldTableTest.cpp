@@ -324,6 +324,40 @@ TEST(FieldValues, AnAssignmentNeedsAnEqualsSign) {
     EXPECT_EQ(s.MapDesc.str(), "a=b");
 }
 
+// The pages store numbers through this: what the field allows lands in its width; anything
+// else, or a field that holds no number, is refused and changes nothing.
+TEST(FieldValues, SetFieldNumberTakesWhatTheFieldAllowsOnly) {
+    TMapSettings s = ZeroSettings();
+    SetFieldNumber(s, ParseFieldRef("UnitHitPoints[3]"), 65535);
+    SetFieldNumber(s, ParseFieldRef("UnitArmor[2]"), 255);
+    SetFieldNumber(s, ParseFieldRef("RandomUnitArmor[2]"), 1);
+    EXPECT_EQ(s.UnitHitPoints[3], 65535);
+    EXPECT_EQ(s.UnitArmor[2], 255);
+    EXPECT_EQ(s.RandomUnitArmor[2], 1);
+    const struct {
+        const char* ref;
+        long long value;
+        const char* message;
+    } refused[] = {
+        {"UnitHitPoints[3]", 65536, "UnitHitPoints[3]: 65536 is not allowed, give 0 to 65535"},
+        {"UnitArmor[2]", -1, "UnitArmor[2]: -1 is not allowed, give 0 to 255"},
+        {"RandomUnitArmor[2]", 2,
+         "RandomUnitArmor[2]: 2 is not allowed, give one of: \"on\", \"yes\" or \"true\" (1); "
+         "\"off\", \"no\" or \"false\" (0)"},
+        {"MapDesc", 1, "MapDesc holds no number"},
+    };
+    const TMapSettings before = s;
+    for (const auto& c : refused) {
+        try {
+            SetFieldNumber(s, ParseFieldRef(c.ref), c.value);
+            ADD_FAILURE() << c.ref << " took " << c.value;
+        } catch (const FieldError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+}
+
 // Arrays count from 1, so an array's last element is its count, and one above it is refused.
 // The first-run value of the last element, shown and set again on an empty record, lands in
 // the array's last bytes and nowhere else.

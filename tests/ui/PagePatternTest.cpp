@@ -6,6 +6,7 @@
 #include "ProbePage.h"
 #include "UiFixture.h"
 #include "ui/IntegerText.h"
+#include "ui/TrackBar.h"
 #include "ui/VX32QuickStart.h"
 
 namespace terrivox::testkit {
@@ -201,6 +202,24 @@ TEST_F(PagePatternTest, SpinEditsReadFailingTextAsTheMinimumAndKeepWhatWasTyped)
     page.spin->setFocus();
     QTest::keyClick(page.spin->Edit(), Qt::Key_Up);
     EXPECT_EQ(page.spin->Value(), 8);
+}
+
+// A slider's tooltip shows its position, set by page code or moved by the user, on every page.
+TEST_F(PagePatternTest, EverySliderShowsItsValue) {
+    ProbePage& page = OpenProbe();
+    page.bar->setValue(77);
+    EXPECT_EQ(page.bar->toolTip(), "77");
+    page.bar->setFocus();
+    QTest::keyClick(page.bar, Qt::Key_Right);
+    EXPECT_EQ(page.bar->toolTip(), "78");
+    for (int kind : {1, 3, 6, 8, 9}) {
+        main->OpenPage(kind);
+        const auto bars = main->Page(kind)->findChildren<ui::TTrackBar*>();
+        EXPECT_FALSE(bars.isEmpty()) << kind;
+        for (ui::TTrackBar* bar : bars)
+            EXPECT_EQ(bar->toolTip(), QString::number(bar->value()))
+                << kind << " " << bar->objectName().toStdString();
+    }
 }
 
 // Quick Start.
