@@ -21,7 +21,8 @@ TRowEditorPage::TRowEditorPage(TPageHost& host, TEditor editor)
         const QString field = column.Field;
         const int y = at.FirstTop + int(i) * at.Pitch;
         QLineEdit* box = AddEdit("txt" + field, 0, at.BoxLeft, y, at.BoxWidth, 24);
-        QCheckBox* random = AddCheckBox("cbRandom" + field, "Random", at.RandomLeft, y + 2, 100, 20);
+        QCheckBox* random =
+            AddCheckBox("cbRandom" + field, "Random", at.RandomLeft, y + 2, 100, 20);
         AddLabel("lbl" + field, column.Caption, 8, y + 4, at.LabelWidth, 16, box);
         cells_.push_back({&SettingsField(column.Field),
                           &SettingsField(std::string("Random") + column.Field), column.Scale,
@@ -62,7 +63,8 @@ void TRowEditorPage::Save() {
     const QString name = " (" + list_->currentText().trimmed() + ")";
     for (const TCell& c : cells_) {
         // In range, so a cost divided by 10 toward zero fits its byte.
-        const int64_t shown = ReadNumber(c.Box, c.Caption + name, FieldRange(c.Field->Name, c.Scale));
+        const int64_t shown =
+            ReadNumber(c.Box, c.Caption + name, FieldRange(c.Field->Name, c.Scale));
         SetFieldNumber(s, {c.Field, row}, shown / c.Scale);
     }
     if (editor_.StoresMarkers)

@@ -20,7 +20,8 @@ struct TColumn {
 
 constexpr TColumn kColumns[] = {
     {"Gold", "G&old", "StartGold", &TMapSettings::StartGold, &TMapSettings::RandomStartGold},
-    {"Lumber", "Lu&mber", "StartLumber", &TMapSettings::StartLumber, &TMapSettings::RandomStartLumber},
+    {"Lumber", "Lu&mber", "StartLumber", &TMapSettings::StartLumber,
+     &TMapSettings::RandomStartLumber},
     {"Oil", "O&il", "StartOil", &TMapSettings::StartOil, &TMapSettings::RandomStartOil},
 };
 

@@ -38,8 +38,7 @@ const TBox kBoxes[] = {
      "300", "txtUpgradeLumberCost"},
     {ui::kStartResPage, "txtStartGoldRed", "Gold (Red)", ", give 0 to 65535", "-1",
      "txtStartOilYellow"},
-    {ui::kResourcesPage, "speResGoldMine", "Gold Mines", ", give 0 to 127", "128",
-     "speResOilPat"},
+    {ui::kResourcesPage, "speResGoldMine", "Gold Mines", ", give 0 to 127", "128", "speResOilPat"},
     {ui::kQuickStartPage, "speNumberOfPlayers", "Number of Players", ", give 2 to 8", "9",
      "edMapDesc"},
 };

@@ -72,7 +72,8 @@ TEST(NumberBoxRefusal, NamesTheBoxTheTextAndTheRange) {
         {"   ", "Gold (Red): the box is empty, give 0 to 65535"},
         {" 70000", "Gold (Red): 70000 is not allowed, give 0 to 65535"},
         {"-1", "Gold (Red): -1 is not allowed, give 0 to 65535"},
-        {"99999999999999999999", "Gold (Red): 99999999999999999999 is not allowed, give 0 to 65535"},
+        {"99999999999999999999",
+         "Gold (Red): 99999999999999999999 is not allowed, give 0 to 65535"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(ui::NumberBoxRefusal("Gold (Red)", c.text, words), c.refusal) << c.text;
@@ -190,8 +191,8 @@ TEST_F(PagePatternTest, SpinEditsReadFailingTextAsTheMinimumAndKeepWhatWasTyped)
         const char* typed;
         int value;
     };
-    for (TCase c : {TCase{"abc", 1}, TCase{"4x", 1}, TCase{"25", 25}, TCase{"-3", -3},
-                    TCase{"7", 7}}) {
+    for (TCase c :
+         {TCase{"abc", 1}, TCase{"4x", 1}, TCase{"25", 25}, TCase{"-3", -3}, TCase{"7", 7}}) {
         SCOPED_TRACE(c.typed);
         Type(page.spin, c.typed);
         EXPECT_EQ(page.spin->Value(), c.value);

@@ -162,8 +162,8 @@ TEST_F(Units, CostsAreShownTimesTenAndStoredDividedByTen) {
         int Stored;
     };
     const Case cases[] = {
-        {"GoldCost", "405", 40},      {"GoldCost", "2550", 255},    {"GoldCost", "0", 0},
-        {"LumberCost", "255", 25},    {"OilCost", "9", 0},          {"HitPoints", "65535", 65535},
+        {"GoldCost", "405", 40},      {"GoldCost", "2550", 255}, {"GoldCost", "0", 0},
+        {"LumberCost", "255", 25},    {"OilCost", "9", 0},       {"HitPoints", "65535", 65535},
         {"VisibleRange", "255", 255}, {"Armor", "0", 0},
     };
     for (const Case& c : cases) {
