@@ -14,9 +14,9 @@
 #include "mapfile/Symmetry.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
+#include "ui/DesktopRun.h"
 #include "ui/MapPreview.h"
 #include "ui/PageBase.h"
-#include "ui/PageFactory.h"
 #include "ui/PageKinds.h"
 #include "ui/Platform.h"
 
@@ -56,7 +56,8 @@ public:
     void MasterSetAllToRandom();
     void MasterSetNoneToRandom();
     void MasterResetDefaults();
-    // A page button: the open page goes (stored), the page of this kind comes.
+    // A page button: the open page goes (stored), the page of this kind comes. A page that
+    // cannot be stored stays.
     void OpenPage(int kind);
 
     int CurrentPage() const { return currentPage_; }
@@ -101,6 +102,17 @@ private:
     // error shown) when it cannot.
     bool LoadConfigFile(const QString& path);
     void PageClosedByUser(TVXPage& page);
+    // While a run goes: only Cancel (and Escape) answer; everything else waits.
+    class TRunningLock {
+    public:
+        TRunningLock(TfrmVXMain& window, TDesktopRunDriver& driver);
+        ~TRunningLock();
+        TRunningLock(const TRunningLock&) = delete;
+        TRunningLock& operator=(const TRunningLock&) = delete;
+
+    private:
+        TfrmVXMain& window_;
+    };
 
     TPlatform& platform_;
     TPageFactory factory_;
@@ -123,6 +135,8 @@ private:
     TFileDialog sdSaveConfig;
     TFileDialog sdSaveMap;
     QPointer<TfrmMapPreview> preview_;
+    QPushButton* btCancelRun = nullptr;
+    TDesktopRunDriver* run_ = nullptr;
 };
 
 }  // namespace terrivox::ui

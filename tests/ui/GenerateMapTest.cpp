@@ -64,7 +64,7 @@ TEST_F(GenerateMapTest, TheMapIsWhatTheCommandLineMakesAndTheRecordStaysAsItWas)
     EXPECT_TRUE(SameImage(main->Settings(), expected));
     EXPECT_TRUE(Find<QCheckBox>("cbQSRandomLandWater")->isChecked());
     EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
-    EXPECT_FALSE(Find<QLabel>("lblMapperStatus")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "");  // the box said it
 
     // The dialog keeps the last name; the next run continues the random sequence.
     platform.Clear();
@@ -89,10 +89,14 @@ TEST_F(GenerateMapTest, ACancelledDialogOrABadNumberBoxMakesNoMap) {
     auto* page = dynamic_cast<ProbePage*>(main->Page(2));
     ASSERT_NE(page, nullptr);
     page->number->setText("lots");
+    // The page is stored before the dialog: a box that cannot be stored asks for no name.
+    const std::size_t asked = platform.Dialogs.size();
+    const std::string name = main->Settings().MapFileName.str();
     Generate("never.pud");
-    EXPECT_EQ(Errors(), "'lots' is not a valid integer value");
+    EXPECT_EQ(Errors(), "Probe Gold: \"lots\" is not a whole number, give 0 to 255");
+    EXPECT_EQ(platform.Dialogs.size(), asked);
     EXPECT_FALSE(Exists("never.pud"));
-    EXPECT_EQ(main->Settings().MapFileName.str(), (Folder / "never.pud").substr(0, 50));
+    EXPECT_EQ(main->Settings().MapFileName.str(), name);
     EXPECT_EQ(main->Random().Draws(), 0u);  // nothing was resolved
 }
 
@@ -229,8 +233,12 @@ TEST_F(GenerateMapTest, FairestOfWritesWhatTheCommandLineChoosesAndItsSeedRemake
 
     // The bar follows the candidates: it never falls back while the search runs.
     std::vector<int> bar;
+    QString status;
     QObject::connect(Find<QProgressBar>("ProgressBar"), &QProgressBar::valueChanged,
-                     [&bar](int v) { bar.push_back(v); });
+                     [&, label = Find<QLabel>("lblMapperStatus")](int v) {
+                         bar.push_back(v);
+                         if (v > 0) status = label->text();
+                     });
     Generate("fair.pud");
     EXPECT_EQ(Errors(), "");
     ASSERT_TRUE(Exists("fair.pud"));
@@ -239,7 +247,7 @@ TEST_F(GenerateMapTest, FairestOfWritesWhatTheCommandLineChoosesAndItsSeedRemake
     bar.pop_back();
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << ::testing::PrintToString(bar);
     EXPECT_GE(bar.back(), 80);
-    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "Candidate 5 of 5");
+    EXPECT_EQ(status, "Candidate 5/5");
 
     const std::string desktop = ReadBytes(Folder / "fair.pud");
     EXPECT_EQ(desktop, CliMap(Folder / "c.vxp", 4242, "--fairest-of 5"));
