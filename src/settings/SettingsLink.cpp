@@ -2,6 +2,7 @@
 #include "settings/SettingsLink.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "settings/Defaults.h"
@@ -68,14 +69,18 @@ std::string Decoded(std::string_view text) {
     return out;
 }
 
-// The shortest name of a coded value that reads back as it: the first alias, else the
-// caption; spaces as '-', which names read alike. A code without a name stays a number.
+// The shortest name of a coded value (the caption when none is shorter); spaces as '-',
+// which names read alike. A code without a name stays a number.
 std::string ValueWord(const TMapSettings& s, const TFieldRef& ref) {
     const TSettingsField& f = *ref.Field;
     if (f.Coded()) {
         if (const TFieldValue* v = FindFieldValue(f, GetFieldNumber(s, ref))) {
-            std::string_view name = v->Aliases[0] ? std::string_view(v->Aliases) : v->Caption;
-            name = name.substr(0, name.find('|'));
+            std::string_view name = v->Caption;
+            for (std::string_view rest = v->Aliases; !rest.empty();) {
+                const std::size_t bar = rest.find('|');
+                if (rest.substr(0, bar).size() < name.size()) name = rest.substr(0, bar);
+                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+            }
             std::string word(name);
             for (char& c : word)
                 if (c == ' ') c = '-';
@@ -106,6 +111,34 @@ bool ReadWhole(std::string_view text, long long low, long long high, long long& 
            value >= low && value <= high;
 }
 
+// The whole numbers an element's bytes can hold, whatever the field's range.
+bool FitsStorage(FieldType kind, long long v) {
+    switch (kind) {
+        case FieldType::UnsignedByte:
+        case FieldType::Flag: return v >= 0 && v <= 255;
+        case FieldType::SignedByte: return v >= -128 && v <= 127;
+        case FieldType::Unsigned16: return v >= 0 && v <= 65535;
+        case FieldType::Signed32: return v >= INT32_MIN && v <= INT32_MAX;
+        default: return false;
+    }
+}
+
+// A number the field's range refuses but its bytes hold, written as it stands: a configuration
+// file may hold any byte, and its link must remake its map. Generation refuses the values it
+// cannot work with, with the field named, as it does for the file.
+bool StoreAsStored(TMapSettings& record, const TFieldRef& ref, std::string_view text) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !FitsStorage(ref.Field->Kind, v))
+        return false;
+    unsigned char* at = reinterpret_cast<unsigned char*>(&record) + ref.Field->Offset +
+                        (ref.Index - 1) * ElementSize(*ref.Field);
+    const auto bits = uint32_t(int32_t(v));
+    for (std::size_t i = 0; i < ElementSize(*ref.Field); ++i) at[i] = uint8_t(bits >> (8 * i));
+    return true;
+}
+
 // One "name=value" part; throws FieldError with the part named.
 void ApplyPart(TSettingsLink& link, std::string_view part) {
     const std::size_t eq = part.find('=');
@@ -129,7 +162,12 @@ void ApplyPart(TSettingsLink& link, std::string_view part) {
         link.MaxAttempts = int(number);
     } else {
         try {
-            SetFieldText(link.Record, ParseFieldRef(name), value);
+            const TFieldRef ref = ParseFieldRef(name);
+            try {
+                SetFieldText(link.Record, ref, value);
+            } catch (const FieldError&) {
+                if (!StoreAsStored(link.Record, ref, value)) throw;
+            }
         } catch (const FieldError& e) {
             throw FieldError(name + "=" + value + ": " + e.what());
         }

@@ -39,7 +39,8 @@ struct TLinkReading {
 };
 
 // Reads a fragment, with or without the '#', or a whole address (everything up to the first
-// '#' is skipped). Never throws; empty parts are skipped.
+// '#' is skipped). A number outside its field's range is kept when the field's bytes hold it,
+// as a configuration file may hold it. Never throws; empty parts are skipped.
 TLinkReading ReadSettingsLink(std::string_view text);
 
 }  // namespace terrivox
