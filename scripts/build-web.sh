@@ -8,8 +8,10 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 out=build/web
 work=build/web-module
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 emcmake cmake -S . -B "$work" -DCMAKE_BUILD_TYPE=Release -DTERRIVOX_TESTS=OFF \
-  -DTERRIVOX_DESKTOP=OFF ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
+  -DTERRIVOX_DESKTOP=OFF "${launcher[@]}" >/dev/null
 cmake --build "$work" -j "${TERRIVOX_JOBS:-$(nproc)}" --target terrivox_web
 mkdir -p "$out"
 cp "$work/terrivox.js" "$out/terrivox.js"

@@ -387,7 +387,7 @@ function startWorker() {
   const source = `(${TerrivoxBundle.toString()})(true);`;
   const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
   state.worker = new Worker(url);
-  state.worker.onmessage = (event) => onWorkerMessage(event.data);
+  state.worker.onmessage = guard((event) => onWorkerMessage(event.data));
   state.worker.onerror = (event) => {
     event.preventDefault();
     finishRun();
@@ -485,18 +485,19 @@ function showReport(balance, text) {
   const table = $("report");
   table.textContent = "";
   const yesNo = (b) => (b ? "yes" : "no");
+  const cells = (n) => `${n} ${n === 1 ? "cell" : "cells"}`;
   const head = ["Player", "Start", "Nearest gold mine", "Reachable", "Buildable land", "Lumber",
                 "Town hall site", "Nearest start", "Reaches"];
   table.append(el("thead", {}, el("tr", {}, ...head.map((h) => el("th", { scope: "col", text: h })))));
   const body = el("tbody");
   for (const p of balance.players) {
-    const cells = [p.player, `${p.x}, ${p.y}`,
-                   p.nearestMine.distance < 0 ? "none" : `${p.nearestMine.distance} cells`,
-                   yesNo(p.nearestMine.reachable), p.reachableBuildable, yesNo(p.lumber),
+    const row = [p.player, `${p.x}, ${p.y}`,
+                   p.nearestMine ? cells(p.nearestMine.distance) : "none on the map",
+                   p.nearestMine ? yesNo(p.nearestMine.reachable) : "–", p.reachableBuildable, yesNo(p.lumber),
                    p.townHall ? "has a town hall" : yesNo(p.townHallSite),
-                   p.nearestStart < 0 ? "alone" : `${p.nearestStart} cells`,
+                   p.nearestStart === null || p.nearestStart < 0 ? "alone" : cells(p.nearestStart),
                    p.reachablePlayers.length ? p.reachablePlayers.join(", ") : "none"];
-    body.append(el("tr", {}, ...cells.map((c) => el("td", { text: String(c) }))));
+    body.append(el("tr", {}, ...row.map((c) => el("td", { text: String(c) }))));
   }
   table.append(body);
   $("verdict").textContent = balance.verdict;
