@@ -69,14 +69,16 @@ std::string Decoded(std::string_view text) {
     return out;
 }
 
-// The shortest name of a coded value (the caption when none is shorter); spaces as '-',
-// which names read alike. A code without a name stays a number.
+// A coded value's name: its caption, or for a caption of several words the shortest of its
+// names ("Small" for "Small Map"); spaces as '-', which names read alike. A code without a name stays a number.
 std::string ValueWord(const TMapSettings& s, const TFieldRef& ref) {
     const TSettingsField& f = *ref.Field;
     if (f.Coded()) {
         if (const TFieldValue* v = FindFieldValue(f, GetFieldNumber(s, ref))) {
             std::string_view name = v->Caption;
-            for (std::string_view rest = v->Aliases; !rest.empty();) {
+            // A caption of one word stands ("on", "Winter"); of more, the shortest name.
+            const bool oneWord = name.find(' ') == std::string_view::npos;
+            for (std::string_view rest = oneWord ? "" : v->Aliases; !rest.empty();) {
                 const std::size_t bar = rest.find('|');
                 if (rest.substr(0, bar).size() < name.size()) name = rest.substr(0, bar);
                 rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);

@@ -100,8 +100,10 @@ TEST(SettingsLink, NamesEachPartItCannotReadAndFillsTheRest) {
         {"seed=9&&Climate=Winter&", {}},
         {"seed=x&Climate=Winter", {"seed=x"}},
         {"seed=4294967296&Climate=Winter", {"seed=4294967296"}},
-        {"Climate=Winter&LandWater=101&MapSize=Huge",
-         {"LandWater=101: ", "0 to 100", "MapSize=Huge"}},
+        // 200 does not fit LandWater's signed byte; 101 would, and is kept as a file keeps it.
+        {"Climate=Winter&LandWater=200&MapSize=Huge",
+         {"LandWater=200: ", "0 to 100", "MapSize=Huge"}},
+        {"Climate=Winter&LandWater=101&Race[2]=9", {}},
         {"Climate=Winter&Nope=1&Controller[9]=Human&Controller", {"Nope", "Controller[9]",
                                                                   "Controller"}},
         {"seed=9&Climate=Winter&unplaced=maybe&attempts=0", {"unplaced=maybe", "attempts=0"}},
@@ -118,6 +120,8 @@ TEST(SettingsLink, NamesEachPartItCannotReadAndFillsTheRest) {
         }
         EXPECT_EQ(r.Link.Record.Climate, 1) << c.text << ": the readable parts are applied";
     }
+    EXPECT_EQ(ReadSettingsLink("LandWater=101&Race[2]=9").Link.Record.LandWater, 101);
+    EXPECT_EQ(ReadSettingsLink("LandWater=101&Race[2]=9").Link.Record.Race[2], 9);
     EXPECT_EQ(ReadSettingsLink("seed=9&seed=x").Link.Seed, 9u);
     EXPECT_FALSE(ReadSettingsLink("Climate=Winter").Link.Seed.has_value());
 }
