@@ -251,6 +251,8 @@ function itemControl(item) {
     }
   };
   state.refreshers.push(refresh);
+  if (field.kind === "flag")
+    return el("div", { class: "item flag" }, el("label", {}, control, " " + item.label), refusal);
   const label = el("label", { for: id, text: item.label });
   return el("div", { class: "item" + (item.row ? " row" + item.row : "") }, label, control,
             random && el("label", { class: "random" }, random, " Random"), refusal);
