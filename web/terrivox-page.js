@@ -420,6 +420,17 @@ function generate() {
   } });
 }
 
+// A run cannot be interrupted inside the module, so its worker goes and a fresh one takes its
+// place; the next press starts where the cancelled one did.
+function cancelRun() {
+  if (!state.pending) return;
+  state.worker.terminate();
+  state.pending = null;
+  finishRun();
+  startWorker();
+  showMessage("Cancelled.", "note");
+}
+
 function finishRun() {
   $("generate").disabled = false;
   $("progressRow").hidden = true;
@@ -624,6 +635,7 @@ async function main() {
     refreshAll();
   });
   $("generate").onclick = guard(generate);
+  $("cancel").onclick = guard(cancelRun);
   $("loadSettings").onchange = guard((e) => loadSettings(e.target));
   $("openMap").onchange = guard((e) => openMap(e.target));
   $("copySeed").onclick = guard(() => copyText($("seedOut").value, "Seed"));

@@ -120,6 +120,15 @@ async function main() {
               "the link's map differs");
     await again.close();
 
+    // Cancel stops a long run (the fairest of 10000) and the page goes on.
+    await typeInto(page, "#fairestOf", "10000");
+    await page.click("#generate");
+    await page.waitForFunction(() => /Candidate \d+ of 10000/.test(document.getElementById("stage").textContent));
+    await page.click("#cancel");
+    await page.waitForFunction(() => document.getElementById("message").textContent === "Cancelled.");
+    assert.ok(await page.$eval("#generate", (b) => !b.disabled));
+    await typeInto(page, "#fairestOf", "1");
+
     // A value out of range is refused at its field, with the range.
     await page.click("#tab-quick");
     await typeInto(page, "#f-LandWater", "150");
