@@ -291,8 +291,8 @@ int RunGenerate(const TGenerateArgs& args) {
         if (!args.GalleryDir.empty()) gallery.push_back(GalleryEntry(args, made, path, k));
         if (args.Link)
             std::cout << path << ": link "
-                      << MapLinkFragment(settings, runOptions, options.OnUnplaced,
-                                         args.MaxAttempts, result.Seed)
+                      << MapLinkFragment(settings, runOptions, options.OnUnplaced, args.MaxAttempts,
+                                         result.Seed)
                       << "\n";
         if (args.Quiet) {
             // The batch's seed is the first map's; the others, and a chosen candidate, need their

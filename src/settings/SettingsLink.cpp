@@ -70,7 +70,8 @@ std::string Decoded(std::string_view text) {
 }
 
 // A coded value's name: its caption, or for a caption of several words the shortest of its
-// names ("Small" for "Small Map"); spaces as '-', which names read alike. A code without a name stays a number.
+// names ("Small" for "Small Map"); spaces as '-', which names read alike. A code without a name
+// stays a number.
 std::string ValueWord(const TMapSettings& s, const TFieldRef& ref) {
     const TSettingsField& f = *ref.Field;
     if (f.Coded()) {
@@ -93,8 +94,8 @@ std::string ValueWord(const TMapSettings& s, const TFieldRef& ref) {
     // A text or character as it stands, unless quotes would make it read as escaped.
     std::string text = GetFieldText(s, ref);
     std::string bare = text.substr(1, text.size() - 2);
-    if (bare.find('\\') == std::string::npos && (bare.empty() || (bare.front() != '"' &&
-                                                                  bare.front() != '\'')))
+    if (bare.find('\\') == std::string::npos &&
+        (bare.empty() || (bare.front() != '"' && bare.front() != '\'')))
         return bare;
     return text;
 }
@@ -109,8 +110,8 @@ const char* AnswerWord(TLinkAnswer a) {
 
 bool ReadWhole(std::string_view text, long long low, long long high, long long& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
-           value >= low && value <= high;
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value >= low &&
+           value <= high;
 }
 
 // The whole numbers an element's bytes can hold, whatever the field's range.
@@ -145,8 +146,7 @@ bool StoreAsStored(TMapSettings& record, const TFieldRef& ref, std::string_view 
 void ApplyPart(TSettingsLink& link, std::string_view part) {
     const std::size_t eq = part.find('=');
     const std::string name = Decoded(part.substr(0, eq));
-    if (eq == std::string_view::npos)
-        throw FieldError("\"" + name + "\": no '=' and value");
+    if (eq == std::string_view::npos) throw FieldError("\"" + name + "\": no '=' and value");
     const std::string value = Decoded(part.substr(eq + 1));
     long long number = 0;
     if (name == "seed") {
@@ -154,10 +154,14 @@ void ApplyPart(TSettingsLink& link, std::string_view part) {
             throw FieldError("seed=" + value + ": the seed is a whole number from 0 to 4294967295");
         link.Seed = uint32_t(number);
     } else if (name == "unplaced") {
-        if (value == "abort") link.Answer = TLinkAnswer::Abort;
-        else if (value == "retry") link.Answer = TLinkAnswer::Retry;
-        else if (value == "ignore") link.Answer = TLinkAnswer::Ignore;
-        else throw FieldError("unplaced=" + value + ": takes abort, retry or ignore");
+        if (value == "abort")
+            link.Answer = TLinkAnswer::Abort;
+        else if (value == "retry")
+            link.Answer = TLinkAnswer::Retry;
+        else if (value == "ignore")
+            link.Answer = TLinkAnswer::Ignore;
+        else
+            throw FieldError("unplaced=" + value + ": takes abort, retry or ignore");
     } else if (name == "attempts") {
         if (!ReadWhole(value, 1, 1000000, number))
             throw FieldError("attempts=" + value + ": takes a whole number from 1 to 1000000");

@@ -93,26 +93,41 @@ std::string FieldTableJson() {
     w.BeginObject().Key("fields").BeginArray();
     for (const TSettingsField& f : SettingsFields()) {
         w.BeginObject()
-            .Key("name").Text(f.Name)
-            .Key("kind").Text(KindName(f.Kind))
-            .Key("count").Number((long long)f.Count)
-            .Key("capacity").Number((long long)f.TextCapacity)
-            .Key("low").Number(f.Low)
-            .Key("high").Number(f.High)
-            .Key("accepted").Text(f.IsNumber() ? AcceptedValuesText(f) : "")
-            .Key("values").BeginArray();
+            .Key("name")
+            .Text(f.Name)
+            .Key("kind")
+            .Text(KindName(f.Kind))
+            .Key("count")
+            .Number((long long)f.Count)
+            .Key("capacity")
+            .Number((long long)f.TextCapacity)
+            .Key("low")
+            .Number(f.Low)
+            .Key("high")
+            .Number(f.High)
+            .Key("accepted")
+            .Text(f.IsNumber() ? AcceptedValuesText(f) : "")
+            .Key("values")
+            .BeginArray();
         for (const TFieldValue& v : f.Values)
             w.BeginObject()
-                .Key("code").Number(v.Code)
-                .Key("caption").Text(v.Caption)
-                .Key("drawn").Bool(v.Drawn)
+                .Key("code")
+                .Number(v.Code)
+                .Key("caption")
+                .Text(v.Caption)
+                .Key("drawn")
+                .Bool(v.Drawn)
                 .EndObject();
         w.EndArray().EndObject();
     }
     w.EndArray().Key("units").BeginArray();
     for (int u = 1; u <= kUnitTypes; ++u)
-        w.BeginObject().Key("name").Text(UnitType(u).Name).Key("side").Text(
-            std::string(1, UnitType(u).Side)).EndObject();
+        w.BeginObject()
+            .Key("name")
+            .Text(UnitType(u).Name)
+            .Key("side")
+            .Text(std::string(1, UnitType(u).Side))
+            .EndObject();
     w.EndArray().Key("upgrades").BeginArray();
     for (int g = 1; g <= kUpgrades; ++g) w.Text(Upgrade(g).Name);
     w.EndArray().EndObject();
@@ -194,7 +209,7 @@ val Mayhem(const val& array) {
 }
 
 TLinkAnswer LinkAnswerOf(const std::string& word) {
-    return word == "retry" ? TLinkAnswer::Retry
+    return word == "retry"    ? TLinkAnswer::Retry
            : word == "ignore" ? TLinkAnswer::Ignore
                               : TLinkAnswer::Abort;
 }
@@ -240,7 +255,7 @@ void SetPreview(val& out, const TMapModel& map) {
 }
 
 TUnplacedAnswer AnswerOf(const std::string& word) {
-    return word == "retry" ? TUnplacedAnswer::Retry
+    return word == "retry"    ? TUnplacedAnswer::Retry
            : word == "ignore" ? TUnplacedAnswer::Ignore
                               : TUnplacedAnswer::Abort;
 }
@@ -264,9 +279,7 @@ val Generate(const val& request) {
     const val onStage = request["onStage"];
     const val onCandidate = request["onCandidate"];
     if (onStage.typeOf().as<std::string>() == "function")
-        run.Stage = [&onStage](const std::string& caption, int value) {
-            onStage(caption, value);
-        };
+        run.Stage = [&onStage](const std::string& caption, int value) { onStage(caption, value); };
     if (onCandidate.typeOf().as<std::string>() == "function")
         run.Candidate = [&onCandidate](int number, int of) { onCandidate(number, of); };
 

@@ -44,10 +44,10 @@ void TakeRoad(TWebRunResult& out, TRoadResult&& road) {
     out.PlayersPlaced = road.PlayersPlaced;
     out.Attempts = road.Attempts;
     if (!out.Written)
-        out.Unplaced = std::to_string(road.PlayersPlaced) + " of " +
-                       std::to_string(road.PlayersPresent) + " players placed" +
-                       (road.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)"
-                                                                 : " (aborted)");
+        out.Unplaced =
+            std::to_string(road.PlayersPlaced) + " of " + std::to_string(road.PlayersPresent) +
+            " players placed" +
+            (road.End == TRoadEnd::UnplacedNoWarnings ? " (warnings are off)" : " (aborted)");
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ TWebRunResult RunWebGenerate(const TWebRunRequest& request) {
                 driver.StartRun();
                 if (request.Candidate) request.Candidate(number, candidates);
             };
-            TFairestResult fairest = FairestOfRoad(record, random, request.Options, driver,
-                                                   driver, request.FairestOf, search);
+            TFairestResult fairest = FairestOfRoad(record, random, request.Options, driver, driver,
+                                                   request.FairestOf, search);
             out.Candidates = request.FairestOf;
             if (!fairest.Written()) {
                 TakeRoad(out, std::move(fairest.Candidates.back().Road));

@@ -28,7 +28,7 @@ struct TWebRunRequest {
 
 struct TWebRunResult {
     bool Written = false;
-    std::string Error;    // a refused record; empty otherwise
+    std::string Error;     // a refused record; empty otherwise
     std::string Unplaced;  // why no map was written, when players were left unplaced
     std::vector<uint8_t> Bytes;
     TMapModel Map;

@@ -104,8 +104,8 @@ TEST(SettingsLink, NamesEachPartItCannotReadAndFillsTheRest) {
         {"Climate=Winter&LandWater=200&MapSize=Huge",
          {"LandWater=200: ", "0 to 100", "MapSize=Huge"}},
         {"Climate=Winter&LandWater=101&Race[2]=9", {}},
-        {"Climate=Winter&Nope=1&Controller[9]=Human&Controller", {"Nope", "Controller[9]",
-                                                                  "Controller"}},
+        {"Climate=Winter&Nope=1&Controller[9]=Human&Controller",
+         {"Nope", "Controller[9]", "Controller"}},
         {"seed=9&Climate=Winter&unplaced=maybe&attempts=0", {"unplaced=maybe", "attempts=0"}},
     };
     for (const Case& c : cases) {
