@@ -140,6 +140,17 @@ async function main() {
     await (await page.$("#loadSettings")).uploadFile(path.join(scratch, "short.vxp"));
     await page.waitForFunction(() => /Read beyond end of file/.test(document.getElementById("message").textContent));
 
+    // The bulk buttons act on the open page only: Land Attributes all Random, then its resets.
+    await page.click("#tab-land");
+    await page.click("#setAllRandom");
+    assert.deepEqual(await page.$$eval("#page .random input", (b) => b.map((x) => x.checked)),
+                     [true, true, true, true, true, true]);
+    await page.click("#resetDefaults");
+    assert.equal(await page.$eval("#f-Rivers", (e) => e.value), "30");
+    assert.ok(await page.$eval("#f-Rivers-random", (e) => !e.checked));
+    await page.click("#tab-quick");
+    assert.ok(await page.$eval("input[name=f-MapSize][value='64']", (e) => e.checked));
+
     // Any map file opens with its preview and report.
     await (await page.$("#openMap")).uploadFile(path.join(scratch, "cli.pud"));
     await page.waitForFunction(() => document.getElementById("resultTitle").textContent === "cli.pud");
