@@ -120,7 +120,7 @@ std::string CandidateLine(const TCandidate& c, int candidates) {
     if (!c.Road.Written())
         return s + std::to_string(c.Road.PlayersPlaced) + " of " +
                std::to_string(c.Road.PlayersPresent) + " placed; no map";
-    return s + ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+    return s + ScoreText(c.Report);
 }
 
 TMadeMap MakeFairest(const TMapSettings& settings, TRandom& random, const TRunOptions& runOptions,

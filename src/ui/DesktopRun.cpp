@@ -75,9 +75,7 @@ private:
     int shown_ = -1;
 };
 
-std::string Figures(const TCandidate& c) {
-    return ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
-}
+std::string Figures(const TCandidate& c) { return ScoreText(c.Report); }
 
 // What the window shows of a road's run, written or not.
 void TakeRoad(TDesktopRun& run, const TRoadResult& road) {
