@@ -1,6 +1,7 @@
 // The web module under Node.js: the shared golden and regression cases, each run as its command
 // line says, must give the reference maps byte for byte; and each case's link, read back, must
-// remake its first map. Run by CTest: node module.test.js BUILD_WEB_DIR SHARED_DIR
+// remake its first map. With the command line given, the fairest of N and `info` are checked
+// against it too. Run by CTest: node module.test.js BUILD_WEB_DIR SHARED_DIR
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -128,6 +129,10 @@ factory().then((M) => {
     assert.ok(r.written && Buffer.compare(Buffer.from(r.bytes), fs.readFileSync(out)) === 0,
               "the fairest of 6 differs from the command line's");
     assert.equal(r.candidates, 6);
+    // Any map file reads as `terrivox info` reads it, figures and decimals alike.
+    const info = M.openMap(new Uint8Array(fs.readFileSync(out)));
+    assert.equal(info.summaryText, execFileSync(cli, ["info", out]).toString());
+    assert.equal(info.summary, execFileSync(cli, ["info", "--json", out]).toString().trim());
     fs.rmSync(scratch, { recursive: true });
   }
   assert.ok(cases >= 40, `only ${cases} cases found in ${sharedDir}`);
