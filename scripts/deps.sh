@@ -11,8 +11,9 @@ TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcl
 # npm comes with some builds of nodejs and is a package of its own in Debian's.
 command -v npm >/dev/null 2>&1 || TERRIVOX_PACKAGES+=(npm)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
-# scripts/bench-instructions.sh (which checks for it itself).
-TERRIVOX_OPTIONAL_PACKAGES=(valgrind)
+# scripts/bench-instructions.sh (which checks for it itself), imagemagick for the screenshots
+# of the Xvfb scripts (import; they run without it).
+TERRIVOX_OPTIONAL_PACKAGES=(valgrind imagemagick)
 if [ "${TERRIVOX_OPTIONAL:-0}" = 1 ]; then
   TERRIVOX_PACKAGES+=("${TERRIVOX_OPTIONAL_PACKAGES[@]}")
 fi
@@ -33,7 +34,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
-
 
 # The browser tests drive chromium with puppeteer-core, from the lock file beside them.
 web_tests="$(dirname "$0")/../tests/web"

@@ -311,15 +311,12 @@ function finishRun() {
 
 function onWorkerMessage(message) {
   if (!state.pending || message.id !== state.pending.id) return;
-  if (message.kind === "stage") {
-    if (!state.pending.candidates) {
-      $("progress").value = message.value;
-      $("stage").textContent = message.caption;
-    }
-  } else if (message.kind === "candidate") {
-    state.pending.candidates = message.of;
-    $("progress").value = Math.round(100 * (message.number - 1) / message.of);
-    $("stage").textContent = `Candidate ${message.number} of ${message.of}`;
+  if (message.kind === "progress") {
+    $("progress").value = message.percent;
+    $("stage").textContent = message.candidates
+      ? `Candidate ${message.candidate} of ${message.candidates}` +
+        (message.stage ? `: ${message.stage}` : "")
+      : message.stage;
   } else if (message.kind === "failed") {
     finishRun();
     showMessage("The generator failed: " + message.message);

@@ -7,7 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConfigViews.h"
-#include "cli/Gallery.h"
+#include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
@@ -80,7 +80,7 @@ int FromLink(const TConfigArgs& args) {
     if (link.Seed) command += " --seed " + std::to_string(*link.Seed);
     if (link.Answer == TLinkAnswer::Retry) command += " --on-unplaced retry";
     if (link.Answer == TLinkAnswer::Ignore) command += " --on-unplaced ignore";
-    if (link.MaxAttempts != kDefaultMaxAttempts)
+    if (link.MaxAttempts != kLinkDefaultAttempts)
         command += " --max-attempts " + std::to_string(link.MaxAttempts);
     std::cout << "Wrote " << args.File << "; the map of the link: " << command << "\n";
     return kOk;

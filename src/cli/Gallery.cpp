@@ -4,7 +4,6 @@
 #include "cli/Gallery.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <numeric>
 #include <system_error>
@@ -121,17 +120,6 @@ code { display: block; margin-top: 6px; font-size: 11px; background: #eee; paddi
 )";
 
 }  // namespace
-
-std::string ShellWord(const std::string& word) {
-    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) ||
-               std::string("-_./=:,+@%").find(c) != std::string::npos;
-    });
-    if (plain) return word;
-    std::string s = "'";
-    for (char c : word) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
-}
 
 std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string& title) {
     // Fairest first; equal scores keep the order made.

@@ -1,8 +1,11 @@
 #include "cli/MapLink.h"
 
+#include "search/MakeMap.h"
 #include "settings/SettingsLink.h"
 
 namespace terrivox::cli {
+
+static_assert(kLinkDefaultAttempts == kDefaultMaxAttempts, "links leave out the default");
 
 std::string MapLinkFragment(const TMapSettings& record, const TRunOptions& options,
                             TUnplacedAnswer answer, int maxAttempts, uint32_t seed) {

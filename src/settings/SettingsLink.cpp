@@ -193,7 +193,7 @@ std::string WriteSettingsLink(const TSettingsLink& link) {
     };
     if (link.Seed) add("seed", std::to_string(*link.Seed));
     if (link.Answer != TLinkAnswer::Abort) add("unplaced", AnswerWord(link.Answer));
-    if (link.MaxAttempts != kDefaultMaxAttempts) add("attempts", std::to_string(link.MaxAttempts));
+    if (link.MaxAttempts != kLinkDefaultAttempts) add("attempts", std::to_string(link.MaxAttempts));
     for (const TSettingsField& f : SettingsFields()) {
         if (std::string_view(f.Name) == "MapFileName") continue;
         for (std::size_t k = 1; k <= f.Count; ++k) {

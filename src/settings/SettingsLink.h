@@ -14,8 +14,8 @@
 
 namespace terrivox {
 
-// Attempts a retrying run makes at most, unless a link or a command line says otherwise.
-constexpr int kDefaultMaxAttempts = 50;
+// The retry limit a link leaves unwritten: the command line's default (kDefaultMaxAttempts).
+constexpr int kLinkDefaultAttempts = 50;
 
 // What a link carries besides the record: how to answer when players are left unplaced (with
 // warnings on) and how often to retry. The defaults are not written.
@@ -25,7 +25,7 @@ struct TSettingsLink {
     TMapSettings Record{};
     std::optional<uint32_t> Seed;
     TLinkAnswer Answer = TLinkAnswer::Abort;
-    int MaxAttempts = kDefaultMaxAttempts;
+    int MaxAttempts = kLinkDefaultAttempts;
 };
 
 // The fragment, without the '#'. MapFileName is left out: each front end names its own file.

@@ -13,6 +13,7 @@
 
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
+#include "ui/DesktopRun.h"
 #include "ui/MapPreview.h"
 #include "ui/PageBase.h"
 #include "ui/PageFactory.h"
@@ -97,6 +98,17 @@ private:
     // error shown) when it cannot.
     bool LoadConfigFile(const QString& path);
     void PageClosedByUser(TVXPage& page);
+    // While a run goes: only Cancel (and Escape) answer; everything else waits.
+    class TRunningLock {
+    public:
+        TRunningLock(TfrmVXMain& window, TDesktopRunDriver& driver);
+        ~TRunningLock();
+        TRunningLock(const TRunningLock&) = delete;
+        TRunningLock& operator=(const TRunningLock&) = delete;
+
+    private:
+        TfrmVXMain& window_;
+    };
 
     TPlatform& platform_;
     TPageFactory factory_;
@@ -118,6 +130,8 @@ private:
     TFileDialog sdSaveConfig;
     TFileDialog sdSaveMap;
     QPointer<TfrmMapPreview> preview_;
+    QPushButton* btCancelRun = nullptr;
+    TDesktopRunDriver* run_ = nullptr;
 };
 
 }  // namespace terrivox::ui

@@ -261,7 +261,7 @@ TUnplacedAnswer AnswerOf(const std::string& word) {
 }
 
 // request: {record, seed, warnings, compensate, answer, maxAttempts, fairestOf, preview,
-// onStage(caption, value), onCandidate(number, of)}.
+// onProgress(stage, percent, candidate, candidates)}.
 val Generate(const val& request) {
     val out = val::object();
     TWebRunRequest run;
@@ -276,12 +276,11 @@ val Generate(const val& request) {
     run.Answer = AnswerOf(request["answer"].as<std::string>());
     run.MaxAttempts = request["maxAttempts"].as<int>();
     run.FairestOf = request["fairestOf"].as<int>();
-    const val onStage = request["onStage"];
-    const val onCandidate = request["onCandidate"];
-    if (onStage.typeOf().as<std::string>() == "function")
-        run.Stage = [&onStage](const std::string& caption, int value) { onStage(caption, value); };
-    if (onCandidate.typeOf().as<std::string>() == "function")
-        run.Candidate = [&onCandidate](int number, int of) { onCandidate(number, of); };
+    const val onProgress = request["onProgress"];
+    if (onProgress.typeOf().as<std::string>() == "function")
+        run.Progress = [&onProgress](const TMakeProgress& p) {
+            onProgress(p.Stage, p.Percent, p.Candidate, p.Candidates);
+        };
 
     const TWebRunResult r = RunWebGenerate(run);
     out.set("seed", double(r.Seed));
@@ -301,7 +300,7 @@ val Generate(const val& request) {
     out.set("bytes", ArrayOf(r.Bytes));
     out.set("report", BalanceJson(r.Report));
     out.set("reportText", BalanceText(r.Report));
-    if (r.Candidates > 0) {
+    if (r.Candidates > 0 && r.Chosen > 0) {
         out.set("candidates", r.Candidates);
         out.set("chosen", r.Chosen);
         out.set("chosenScore", r.ChosenScore);

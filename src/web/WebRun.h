@@ -1,5 +1,5 @@
-// The page's Generate: the core's map-making road for one press, plain or the fairest of N.
-// The one file of the binding that starts a run, so the road can be swapped in one place.
+// The page's Generate: the core's map-making service (MakeMap) for one press, plain or the
+// fairest of N, asked as the command line asks it. The one file of the binding that makes maps.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "generation/RunObserver.h"
 #include "mapfile/MapModel.h"
 #include "report/Balance.h"
+#include "search/MakeMap.h"
 #include "settings/MapSettings.h"
 
 namespace terrivox::web {
@@ -19,11 +20,10 @@ struct TWebRunRequest {
     uint32_t Seed = 0;
     TRunOptions Options;
     TUnplacedAnswer Answer = TUnplacedAnswer::Abort;
-    int MaxAttempts = 50;
+    int MaxAttempts = kDefaultMaxAttempts;
     int FairestOf = 1;  // 1: a plain run
-    // Told each stage (caption, 0..100) and, with candidates, each candidate (number, of).
-    std::function<void(const std::string& caption, int value)> Stage;
-    std::function<void(int number, int candidates)> Candidate;
+    // Told as the run goes: the stage in the user's words, the share done, the candidate.
+    std::function<void(const TMakeProgress&)> Progress;
 };
 
 struct TWebRunResult {
