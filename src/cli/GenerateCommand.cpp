@@ -269,8 +269,7 @@ int RunGenerate(const TGenerateArgs& args) {
         if (args.Link)
             std::cout << path << ": link "
                       << MapLinkFragment(settings, runOptions, ParseAnswer(args.OnUnplaced),
-                                         args.MaxAttempts,
-                                         result.Seed)
+                                         args.MaxAttempts, result.Seed)
                       << "\n";
         if (args.Quiet) {
             // The batch's seed is the first map's; the others, and a chosen candidate, need their
