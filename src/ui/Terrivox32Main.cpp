@@ -65,9 +65,9 @@ TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
                  {},
                  "Terrivox.pud"};
 
-    currentPage_ = 1;
+    currentPage_ = kQuickStartPage;
     StartupLoad(options);
-    PickForm(1);
+    PickForm(kQuickStartPage);
 }
 
 TfrmVXMain::~TfrmVXMain() {
@@ -234,6 +234,7 @@ void TfrmVXMain::PickForm(int kind) {
     KillForm(kind);
     TVXPage* page = factory_(kind, host_);
     if (!page) return;
+    page->SetKind(kind);
     pages_[kind] = page;
     pageArea_->addSubWindow(page);
     page->PutBack();
@@ -275,6 +276,8 @@ void TfrmVXMain::MasterResetDefaults() {
 }
 
 void TfrmVXMain::OpenPage(int kind) {
+    // A number box that cannot be stored keeps its page open, as every road that stores does.
+    if (!MasterClose()) return;
     KillForm(currentPage_);
     currentPage_ = kind;
     PickForm(kind);
@@ -291,12 +294,14 @@ void TfrmVXMain::btMayhemClick() {
 }
 
 void TfrmVXMain::btGenerateMapClick() {
+    // The page is stored before the dialog asks for a name, so a box that cannot be stored
+    // keeps its page open without a dialog in between.
+    if (!MasterClose()) return;
     // A cancelled dialog makes no map.
     if (!platform_.Execute(this, sdSaveMap)) return;
     const std::string path = LocalPath(sdSaveMap.FileName);
     const auto previousName = settings_.MapFileName;
     settings_.MapFileName.assign(path);
-    if (!MasterClose()) return;
 
     TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
     TRunOptions options;
