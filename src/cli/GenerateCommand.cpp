@@ -12,6 +12,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Gallery.h"
+#include "cli/MapLink.h"
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
@@ -52,6 +53,7 @@ struct TGenerateArgs {
     int FairestOf = 0;
     std::string GalleryDir;
     std::string Symmetry = "none";
+    bool Link = false;
 };
 
 // Pixels across a preview in the gallery, about.
@@ -270,6 +272,11 @@ int RunGenerate(const TGenerateArgs& args) {
             }
         }
         if (!args.GalleryDir.empty()) gallery.push_back(GalleryEntry(args, made, path, k));
+        if (args.Link)
+            std::cout << path << ": link "
+                      << MapLinkFragment(settings, runOptions, ParseAnswer(args.OnUnplaced),
+                                         args.MaxAttempts, result.Seed)
+                      << "\n";
         if (args.Quiet) {
             // The batch's seed is the first map's; the others, and a chosen candidate, need their
             // own.
@@ -345,6 +352,9 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--symmetry", args->Symmetry,
                     "Make the map in a symmetric layout, every start alike (default: none)")
         ->check(OneOfWords(kinds));
+    sub->add_flag("--link", args->Link,
+                  "Print each map's link: its seed and settings as a web address's fragment, "
+                  "which the web page and `config from-link` read");
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
         status = RunGenerate(*args);
