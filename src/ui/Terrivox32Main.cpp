@@ -184,6 +184,7 @@ void TfrmVXMain::BuildMenu() {
         addSwitch(prefs, "ShowMapPreview1", "Show Map Preview", &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
     addAction(prefs, "FairestOf1", "Fairest of...", &TfrmVXMain::FairestOf1Click);
+    addAction(prefs, "Symmetry1", "Symmetry...", &TfrmVXMain::Symmetry1Click);
 
     QMenu* help = bar->addMenu("Help");
     help->setObjectName("Help1");
@@ -307,6 +308,7 @@ void TfrmVXMain::btGenerateMapClick() {
     TRunOptions options;
     options.ShowWarnings = ShowWarnings();
     options.Compensate = Compensate();
+    options.Symmetry = symmetry_;
     std::optional<TDesktopRun> run;
     {
         TRunningLock lock(*this, driver);
@@ -410,6 +412,19 @@ void TfrmVXMain::FairestOf1Click() {
         return;
     }
     fairestOf_ = *count;
+}
+
+void TfrmVXMain::Symmetry1Click() {
+    QStringList items;
+    int current = 0;
+    for (const TSymmetry kind : AllSymmetries()) {
+        if (kind == symmetry_) current = int(items.size());
+        items << QString::fromStdString(SymmetryCaption(kind));
+    }
+    const std::optional<int> chosen = platform_.AskChoice(
+        this, "Symmetry", "The layout Generate Map makes, every start alike:", items, current);
+    if (chosen && *chosen >= 0 && *chosen < int(AllSymmetries().size()))
+        symmetry_ = AllSymmetries()[size_t(*chosen)];
 }
 
 void TfrmVXMain::Help1Click() { platform_.ShowHelp(this); }

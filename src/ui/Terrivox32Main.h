@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "mapfile/Symmetry.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
 #include "ui/DesktopRun.h"
@@ -69,6 +70,8 @@ public:
     bool ShowMapPreview() const;
     // Preferences > "Fairest of...": how many candidates Generate Map makes (1: a plain run).
     int FairestOf() const { return fairestOf_; }
+    // Preferences > "Symmetry...": the layout Generate Map makes (None at start).
+    TSymmetry Symmetry() const { return symmetry_; }
     // The Map Preview window, once a map was made; nullptr before.
     TfrmMapPreview* MapPreview() const { return preview_; }
 
@@ -82,6 +85,7 @@ public:
     void ShowMapPreview1Click();
     void SetRandomSeed1Click();
     void FairestOf1Click();
+    void Symmetry1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();
@@ -118,6 +122,7 @@ private:
     TPageHost host_;
     int currentPage_ = 0;
     int fairestOf_ = 1;
+    TSymmetry symmetry_ = TSymmetry::None;
     std::array<QPointer<TVXPage>, kPageKinds + 1> pages_{};
 
     QMdiArea* pageArea_ = nullptr;
