@@ -125,9 +125,14 @@ void TfrmVXMain::BuildWindow() {
     lblMapperStatus = new QLabel(panel);
     lblMapperStatus->setObjectName("lblMapperStatus");
     lblMapperStatus->setGeometry(0, 328, 121, 16);
-    QPushButton* generate = addButton("btGenerateMap", "Generate Map", 344, 51, {});
-    generate->setShortcut(QKeySequence("Ctrl+G"));
-    connect(generate, &QPushButton::clicked, this, &TfrmVXMain::btGenerateMapClick);
+    connect(addButton("btGenerateMap", "Generate Map", 344, 51, {}), &QPushButton::clicked, this,
+            &TfrmVXMain::btGenerateMapClick);
+    // Generate Map has no menu entry; its shortcut belongs to the window.
+    auto* generateKey = new QAction(this);
+    generateKey->setObjectName("GenerateMapKey");
+    generateKey->setShortcut(QKeySequence("Ctrl+G"));
+    addAction(generateKey);
+    connect(generateKey, &QAction::triggered, this, &TfrmVXMain::btGenerateMapClick);
 
     tabBridge_ = new TPageTabBridge(buttons_.front(), buttons_.back(), this);
 
