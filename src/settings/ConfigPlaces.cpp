@@ -50,7 +50,8 @@ std::vector<std::string> StartupConfigPaths(const TConfigPlaces& places) {
 bool FolderWritable(const std::string& folder) {
     std::error_code ec;
     const std::string f = folder.empty() ? "." : folder;
-    return fs::is_directory(f, ec) && ::faccessat(AT_FDCWD, f.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return fs::is_directory(f, ec) &&
+           ::faccessat(AT_FDCWD, f.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace terrivox

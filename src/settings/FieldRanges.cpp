@@ -20,8 +20,8 @@ std::string OutOfRangeLines(const TMapSettings& settings, const std::vector<TFie
     for (std::size_t i = 0; i < refs.size() && i < shown; ++i) {
         const TFieldRef& ref = refs[i];
         // A coded field's list of names is long; its range in numbers says enough here.
-        const std::string allowed = ref.Field->Coded() ? "not one of its values"
-                                                       : AcceptedValuesText(*ref.Field);
+        const std::string allowed =
+            ref.Field->Coded() ? "not one of its values" : AcceptedValuesText(*ref.Field);
         text += FieldRefName(ref) + " is " + std::to_string(GetFieldNumber(settings, ref)) + " (" +
                 allowed + ")\n";
     }

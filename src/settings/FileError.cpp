@@ -77,8 +77,10 @@ fs::path FirstNonFolder(const fs::path& path) {
 std::string Denied(const std::string& path, TFileUse use) {
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
-    if (use == TFileUse::Read) return exists ? "you may not read it" : "you may not open its folder";
-    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return "the file is read-only";
+    if (use == TFileUse::Read)
+        return exists ? "you may not read it" : "you may not open its folder";
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return "the file is read-only";
     return "you may not write in the folder " + Quoted(FolderOf(path));
 }
 

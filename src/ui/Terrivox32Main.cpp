@@ -96,7 +96,7 @@ void TfrmVXMain::BuildWindow() {
     panel->setGeometry(504, 0, 121, 395);
 
     auto addButton = [this, panel](const char* name, const QString& caption, int top, int height,
-                             QColor text) {
+                                   QColor text) {
         auto* button = new QPushButton(caption, panel);
         button->setObjectName(name);
         buttons_.push_back(button);
@@ -178,8 +178,8 @@ void TfrmVXMain::BuildMenu() {
     Compensate1 = addSwitch(prefs, "Compensate1", "&Compensate for Unplaced Units",
                             &TfrmVXMain::Compensate1Click);
     prefs->addSeparator();
-    ShowMapPreview1 = addSwitch(prefs, "ShowMapPreview1", "Show Map &Preview",
-                                &TfrmVXMain::ShowMapPreview1Click);
+    ShowMapPreview1 =
+        addSwitch(prefs, "ShowMapPreview1", "Show Map &Preview", &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set &Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
     addAction(prefs, "FairestOf1", "&Fairest of...", &TfrmVXMain::FairestOf1Click);
 
@@ -208,8 +208,7 @@ bool TfrmVXMain::TakeConfig(const TConfigRead& read) {
         platform_.ShowError(this, UiText(read.Error));
         return false;
     }
-    if (!read.Question.empty() && !platform_.AskOkCancel(this, UiText(read.Question)))
-        return false;
+    if (!read.Question.empty() && !platform_.AskOkCancel(this, UiText(read.Question))) return false;
     session_.Take(read);
     SwitchesFromSession();
     return true;
@@ -327,9 +326,9 @@ void TfrmVXMain::ShowMapPreview1Click() {
 }
 
 void TfrmVXMain::SetRandomSeed1Click() {
-    std::optional<QString> text =
-        platform_.AskText(this, "Set Random Seed", "Seed of the next run (0 to 4294967295):",
-                          QString::number(session_.Random().Seed()));
+    std::optional<QString> text = platform_.AskText(
+        this, "Set Random Seed",
+        "Seed of the next run (0 to 4294967295):", QString::number(session_.Random().Seed()));
     if (!text) return;
     const std::string refusal = session_.SetSeed(text->toStdString());
     if (!refusal.empty()) platform_.ShowError(this, UiText(refusal));

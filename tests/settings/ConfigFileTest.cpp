@@ -43,7 +43,6 @@ std::string FileErrorOf(const std::function<void()>& operation) {
     return "(no error)";
 }
 
-
 TEST(ConfigFile, SaveThenLoadGivesTheIdenticalImage) {
     ScratchFolder folder;
     const std::string path = folder / "round.vxp";

@@ -67,10 +67,11 @@ TEST_F(ConfigFilesTest, ValuesOutsideTheirRangesLoadOnlyAfterOk) {
     const std::string before = Image(main->Settings());
     platform.BoxAnswers = {ui::TBoxAnswer::Abort};  // anything but OK cancels
     Load(Folder / "odd.vxp");
-    EXPECT_EQ(Questions(), "'odd.vxp' holds values outside their ranges:\n"
-                           "NumberOfPlayers is 12 (0 to 8)\n"
-                           "ResGoldMine is -3 (0 to 127)\n\n"
-                           "OK loads it as it is; Cancel keeps the settings you have.");
+    EXPECT_EQ(Questions(),
+              "'odd.vxp' holds values outside their ranges:\n"
+              "NumberOfPlayers is 12 (0 to 8)\n"
+              "ResGoldMine is -3 (0 to 127)\n\n"
+              "OK loads it as it is; Cancel keeps the settings you have.");
     EXPECT_TRUE(SameImage(Image(main->Settings()), before));
     EXPECT_TRUE(main->Compensate());
 

@@ -27,11 +27,10 @@ protected:
     }
 };
 
-const char* const kColumn[] = {"btQuickStart",  "btPlayer",        "btResources",
-                               "btUpgrades",    "btStartRes",      "btDifficulty",
-                               "btUnits",       "btLand",          "btRandom",
-                               "btSetAllRandom", "btSetNoneRandom", "btResetDefaults",
-                               "btMayhem",      "btGenerateMap"};
+const char* const kColumn[] = {
+    "btQuickStart",    "btPlayer",        "btResources", "btUpgrades",   "btStartRes",
+    "btDifficulty",    "btUnits",         "btLand",      "btRandom",     "btSetAllRandom",
+    "btSetNoneRandom", "btResetDefaults", "btMayhem",    "btGenerateMap"};
 
 TEST_F(MainWindowKeysTest, TabRunsFromEveryPageThroughTheButtonColumnAndBack) {
     Start();

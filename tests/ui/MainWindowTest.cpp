@@ -28,10 +28,14 @@ TEST_F(MainWindowTest, StartUpTakesDefaultVxpOrTheFirstRunDefaults) {
     };
     const std::string full = Image(saved);
     const char* const firstRun = "\nThe first-run settings are used instead.";
-    const std::string longer = std::string("'Default.vxp' is not a configuration: 20004 bytes, "
-                                           "a configuration has 20000") + firstRun;
-    const std::string shorter = std::string("'Default.vxp' is not a configuration: 100 bytes, "
-                                            "a configuration has 20000") + firstRun;
+    const std::string longer = std::string(
+                                   "'Default.vxp' is not a configuration: 20004 bytes, "
+                                   "a configuration has 20000") +
+                               firstRun;
+    const std::string shorter = std::string(
+                                    "'Default.vxp' is not a configuration: 100 bytes, "
+                                    "a configuration has 20000") +
+                                firstRun;
     // A file of another size is no configuration, whatever its first bytes hold.
     const TCase cases[] = {
         {"no file", "-", Image(FirstRunRecord()), nullptr, true},
@@ -72,10 +76,11 @@ TEST_F(MainWindowTest, AConfigurationOnTheCommandLineReplacesDefaultVxp) {
         std::string error;
     };
     WriteBytes(Folder / "short.vxp", "abc");
-    for (const TCase& c :
-         {TCase{"missing.vxp", "Cannot load '" + Folder / "missing.vxp" + "': there is no such file"},
-          TCase{"short.vxp", "'short.vxp' is not a configuration: 3 bytes, a configuration has "
-                             "20000"}}) {
+    for (const TCase& c : {TCase{"missing.vxp", "Cannot load '" + Folder / "missing.vxp" +
+                                                    "': there is no such file"},
+                           TCase{"short.vxp",
+                                 "'short.vxp' is not a configuration: 3 bytes, a configuration has "
+                                 "20000"}}) {
         platform.Clear();
         ui::TStartOptions options;
         options.ConfigFile = Folder / c.file;
