@@ -175,6 +175,19 @@ TEST_F(ConfigFilesTest, MessagesNameTheFileAndTheCause) {
                                           "The first-run settings are used instead.");
 }
 
+TEST_F(ConfigFilesTest, TheMapPreviewsSaveNamesTheFileAndTheCause) {
+    StartWith(FourPlayers());
+    platform.FileAnswers = {QString::fromStdString(Folder / "m.pud")};
+    Click("btGenerateMap");
+    ASSERT_NE(main->MapPreview(), nullptr);
+    platform.Clear();
+    platform.FileAnswers = {QString::fromStdString(Folder / "gone/m.vxp")};
+    QTest::mouseClick(main->MapPreview()->findChild<QPushButton*>("btSaveSettings"),
+                      Qt::LeftButton);
+    EXPECT_EQ(Errors().toStdString(), "Cannot save '" + Folder / "gone/m.vxp" + "': the folder '" +
+                                          Folder / "gone" + "' does not exist");
+}
+
 TEST_F(ConfigFilesTest, AnInstalledProgramReadsAndSuggestsPlacesTheUserMayWrite) {
     for (const char* f : {"bin", "home", "share"}) fs::create_directory(Folder / f);
     TConfigPlaces places;
