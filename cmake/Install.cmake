@@ -1,6 +1,7 @@
 # Installing, in the usual Linux desktop layout under CMAKE_INSTALL_PREFIX: the programs, their
 # manual pages, and for the desktop program its desktop entry, icons, the MIME type of
-# configuration files and the Default.vxp a first start reads. Included once all program targets exist.
+# configuration files and the Default.vxp a first start reads. Included once all program targets
+# exist.
 include(GNUInstallDirs)
 
 set(TERRIVOX_DATA_DIR ${CMAKE_CURRENT_LIST_DIR}/../data)
