@@ -2,8 +2,8 @@
 // `terrivox config`.
 #pragma once
 
+#include "common/Records.h"
 #include "generation/RunObserver.h"
-#include "settings/Defaults.h"
 #include "settings/Mayhem.h"
 #include "settings/MapSettings.h"
 
@@ -15,25 +15,12 @@ constexpr TRunOptions kBenchOptions{.ShowWarnings = true, .Compensate = true};
 enum class TBenchKind { FirstRun, Land60, Mayhem8 };
 
 inline TMapSettings BenchRecord(TBenchKind kind, int size) {
-    TMapSettings s = ZeroSettings();
-    ApplyFirstRunDefaults(s);
-    if (kind != TBenchKind::FirstRun) {
-        s.NumberOfPlayers = 4;
-        s.HumanControlled = 1;
-        s.Controller[3] = 4;
-        s.Controller[4] = 4;
-        s.LandWater = 60;
-        s.BuildableLand = 80;
-        s.Rivers = 30;
-        s.Lakes = 30;
-        s.Forest = 40;
-        s.Mountains = 20;
-        s.ResGoldMine = 8;
-        s.ResOilPat = 4;
-        s.ResGoldAmt = 100;
-        s.ResOilAmt = 100;
-        for (int k = 1; k <= 4; ++k) s.Diff[k] = 5;
-    }
+    using namespace testkit;
+    TMapSettings s = FirstRunRecord();
+    if (kind != TBenchKind::FirstRun)
+        s = WithStartupUnits(
+            WithOil(WithGold(WithLand(WithPlayers(s, 4), {60, 80, 30, 30, 40, 20}), 8, 100), 4, 100),
+            5, 4);
     if (kind == TBenchKind::Mayhem8) {
         ApplyMayhemPreset(s);
         s.NumberOfPlayers = 8;

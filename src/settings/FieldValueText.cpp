@@ -1,11 +1,11 @@
 // A field element's value as text and back, for the field table's users.
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <optional>
 
 #include "settings/FieldTable.h"
+#include "settings/WholeNumber.h"
 
 namespace terrivox {
 namespace {
@@ -83,17 +83,12 @@ std::string Unquoted(std::string_view value, char quote, const std::string& culp
 // Decimal digits with an optional sign; a number too large for any field comes back as the
 // largest (or smallest) long long, which no field allows.
 std::optional<long long> WholeNumber(std::string_view value) {
-    std::string_view digits = value;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || (digits.size() != value.size() && digits.front() == '-')) return {};
-    long long n = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (end != digits.data() + digits.size()) return {};
-    if (ec == std::errc::result_out_of_range)
-        return digits.front() == '-' ? std::numeric_limits<long long>::min()
-                                     : std::numeric_limits<long long>::max();
-    if (ec != std::errc()) return {};
-    return n;
+    const TWholeNumber n = ReadWholeNumber(value, INT64_MIN, INT64_MAX, TNumberSyntax::Decimal);
+    if (n.Status == TWholeNumber::TStatus::NotANumber) return {};
+    if (!n.Ok())
+        return n.Below ? std::numeric_limits<long long>::min()
+                       : std::numeric_limits<long long>::max();
+    return n.Value;
 }
 
 long long ParseNumberValue(const TSettingsField& field, std::string_view value,

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/RunTool.h"
+#include "common/RunTerrivox.h"
 #include "common/FirstRunRecord.h"
 #include "common/ScratchFolder.h"
 #include "settings/Defaults.h"
@@ -23,8 +23,8 @@ namespace {
 using testkit::HasLine;
 using testkit::Lines;
 using testkit::ReadBytes;
-using testkit::RunResult;
-using testkit::RunTool;
+using testkit::TToolRun;
+using testkit::RunTerrivox;
 using testkit::ScratchFolder;
 using testkit::WriteBytes;
 
@@ -39,19 +39,19 @@ TMapSettings FirstRun() {
 
 TEST(ConfigCommand, DefaultsWritesTheFirstRunRecord) {
     ScratchFolder folder;
-    RunResult r = RunTool(folder, {"config", "defaults", "-o", "first.vxp"});
-    ASSERT_EQ(r.status, 0) << r.output;
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "defaults", "-o", "first.vxp"});
+    ASSERT_EQ(r.Status, 0) << r.All();
     EXPECT_EQ(ReadBytes(folder / "first.vxp"), ImageOf(FirstRun()));
 }
 
 TEST(ConfigCommand, ShowPrintsEveryElementByName) {
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
-    RunResult r = RunTool(folder, {"config", "show", "a.vxp"});
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "a.vxp"}).Status, 0);
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "show", "a.vxp"});
+    ASSERT_EQ(r.Status, 0) << r.All();
     std::size_t elements = 0;
     for (const TSettingsField& f : SettingsFields()) elements += f.Count;
-    EXPECT_EQ(Lines(r.output).size(), elements);
+    EXPECT_EQ(Lines(r.All()).size(), elements);
     for (const char* line :
          {"RandomMethod = 0 (Ranged Variance Method)", "MapSize = 128 (Large Map)",
           "Controller[1] = 5 (Human)", "Controller[3] = 3 (None)", "Climate = 0 (Forest)",
@@ -59,17 +59,17 @@ TEST(ConfigCommand, ShowPrintsEveryElementByName) {
           "MapDesc = \"Terrivox Generated Map!\"", "UnitRace[8] = 'O'", "UnitRace[39] = '.'",
           "UnitHitPoints[58] = 1200", "UpgradeOilCost[14] = 3000", "MapFileName = \"\"",
           "Compensate = 1"})
-        EXPECT_TRUE(HasLine(r.output, line)) << line;
+        EXPECT_TRUE(HasLine(r.All(), line)) << line;
 }
 
 TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "a.vxp"}).Status, 0);
     // The help offers \xNN for any byte; lower-case digits are the same byte.
-    RunResult r = RunTool(folder, {"config", "set", "a.vxp", "LandWater=60",
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "set", "a.vxp", "LandWater=60",
                                    "Controller[3]=computer", "MapDesc=Two rivers",
                                    "UnitHitPoints[58]=1500", "MapFileName=\"caf\\xe9\\xC9.pud\""});
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(r.Status, 0) << r.All();
     TMapSettings expected = FirstRun();
     expected.LandWater = 60;
     expected.Controller[3] = 4;
@@ -77,9 +77,9 @@ TEST(ConfigCommand, SetChangesTheNamedFieldsOnly) {
     expected.UnitHitPoints[58] = 1500;
     expected.MapFileName.assign("caf\xE9\xC9.pud");
     EXPECT_EQ(ReadBytes(folder / "a.vxp"), ImageOf(expected));
-    RunResult shown = RunTool(folder, {"config", "show", "a.vxp"});
-    EXPECT_TRUE(HasLine(shown.output, "MapDesc = \"Two rivers\""));
-    EXPECT_TRUE(HasLine(shown.output, "Controller[3] = 4 (Computer)"));
+    TToolRun shown = RunTerrivox(folder.Path(), {"config", "show", "a.vxp"});
+    EXPECT_TRUE(HasLine(shown.All(), "MapDesc = \"Two rivers\""));
+    EXPECT_TRUE(HasLine(shown.All(), "Controller[3] = 4 (Computer)"));
 }
 
 TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
@@ -99,13 +99,13 @@ TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
         {"LandWater", "is not an assignment"},
     };
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "a.vxp"}).Status, 0);
     const std::string before = ReadBytes(folder / "a.vxp");
     for (const Case& c : cases) {
         // A good assignment first: it must not be written either.
-        RunResult r = RunTool(folder, {"config", "set", "a.vxp", "Rivers=30", c.assignment});
-        EXPECT_EQ(r.status, 2) << c.assignment << ": " << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.assignment << ": " << r.output;
+        TToolRun r = RunTerrivox(folder.Path(), {"config", "set", "a.vxp", "Rivers=30", c.assignment});
+        EXPECT_EQ(r.Status, 2) << c.assignment << ": " << r.All();
+        EXPECT_NE(r.All().find(c.message), std::string::npos) << c.assignment << ": " << r.All();
         EXPECT_EQ(ReadBytes(folder / "a.vxp"), before) << c.assignment;
     }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.vxp"});
@@ -115,15 +115,15 @@ TEST(ConfigCommand, ABadAssignmentIsNamedAndTheFileStaysUntouched) {
 // its code, and show gives the caption back beside it.
 TEST(ConfigCommand, EveryCaptionOfEveryCodedFieldSetsItsCodeAndShowsBack) {
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "a.vxp"}).Status, 0);
     for (const TSettingsField& f : SettingsFields()) {
         if (!f.Coded() || f.Kind == FieldType::Flag) continue;
         const std::string name = FieldRefName({&f, f.Count});
         for (const TFieldValue& v : f.Values) {
-            RunResult set = RunTool(folder, {"config", "set", "a.vxp", name + "=" + v.Caption});
-            ASSERT_EQ(set.status, 0) << name << "=" << v.Caption << ": " << set.output;
-            RunResult shown = RunTool(folder, {"config", "show", "a.vxp", name});
-            EXPECT_EQ(shown.output,
+            TToolRun set = RunTerrivox(folder.Path(), {"config", "set", "a.vxp", name + "=" + v.Caption});
+            ASSERT_EQ(set.Status, 0) << name << "=" << v.Caption << ": " << set.All();
+            TToolRun shown = RunTerrivox(folder.Path(), {"config", "show", "a.vxp", name});
+            EXPECT_EQ(shown.All(),
                       name + " = " + std::to_string(v.Code) + " (" + v.Caption + ")\n");
         }
     }
@@ -131,9 +131,9 @@ TEST(ConfigCommand, EveryCaptionOfEveryCodedFieldSetsItsCodeAndShowsBack) {
 
 TEST(ConfigCommand, ShowPrintsOnlyTheNamedFieldsInTheOrderGiven) {
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "a.vxp"}).status, 0);
-    RunResult r = RunTool(folder, {"config", "show", "a.vxp", "LandWater", "Controller", "AI[2]"});
-    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "a.vxp"}).Status, 0);
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "show", "a.vxp", "LandWater", "Controller", "AI[2]"});
+    ASSERT_EQ(r.Status, 0) << r.All();
     const std::vector<std::string> expected = {"LandWater = 0",
                                                "Controller[1] = 5 (Human)",
                                                "Controller[2] = 4 (Computer)",
@@ -144,10 +144,10 @@ TEST(ConfigCommand, ShowPrintsOnlyTheNamedFieldsInTheOrderGiven) {
                                                "Controller[7] = 3 (None)",
                                                "Controller[8] = 3 (None)",
                                                "AI[2] = 0 (Land Attack)"};
-    EXPECT_EQ(Lines(r.output), expected);
-    RunResult bad = RunTool(folder, {"config", "show", "a.vxp", "LandWater", "Controler"});
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.output, "terrivox config show: \"Controler\" is not a settings field\n");
+    EXPECT_EQ(Lines(r.All()), expected);
+    TToolRun bad = RunTerrivox(folder.Path(), {"config", "show", "a.vxp", "LandWater", "Controler"});
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.All(), "terrivox config show: \"Controler\" is not a settings field\n");
 }
 
 TEST(ConfigCommand, ShowWithoutACaptionForAnUnnamedCode) {
@@ -156,8 +156,8 @@ TEST(ConfigCommand, ShowWithoutACaptionForAnUnnamedCode) {
     s.Controller[2] = 1;  // no controller has this code, but a file may hold it
     s.Climate = 9;
     WriteBytes(folder / "odd.vxp", ImageOf(s));
-    RunResult r = RunTool(folder, {"config", "show", "odd.vxp", "Controller[2]", "Climate"});
-    EXPECT_EQ(r.output, "Controller[2] = 1\nClimate = 9\n");
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "show", "odd.vxp", "Controller[2]", "Climate"});
+    EXPECT_EQ(r.All(), "Controller[2] = 1\nClimate = 9\n");
 }
 
 TEST(ConfigCommand, ShowJsonHoldsEveryFieldAsTheRecordHasIt) {
@@ -167,9 +167,9 @@ TEST(ConfigCommand, ShowJsonHoldsEveryFieldAsTheRecordHasIt) {
     s.StartGold[3] = -5;
     s.UnitHitPoints[58] = 1500;
     WriteBytes(folder / "a.vxp", ImageOf(s));
-    RunResult r = RunTool(folder, {"config", "show", "--json", "a.vxp"});
-    ASSERT_EQ(r.status, 0) << r.output;
-    const nlohmann::json json = nlohmann::json::parse(r.output);
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "show", "--json", "a.vxp"});
+    ASSERT_EQ(r.Status, 0) << r.All();
+    const nlohmann::json json = nlohmann::json::parse(r.All());
     ASSERT_EQ(json.size(), SettingsFields().size());
     for (const TSettingsField& f : SettingsFields()) {
         ASSERT_TRUE(json.contains(f.Name)) << f.Name;
@@ -191,10 +191,10 @@ TEST(ConfigCommand, ShowJsonHoldsEveryFieldAsTheRecordHasIt) {
     EXPECT_EQ(json["UnitRace"][7], "O");
     EXPECT_EQ(json["Controller"][0], 5);
 
-    RunResult some =
-        RunTool(folder, {"config", "show", "--json", "a.vxp", "Controller[2]", "Race"});
-    ASSERT_EQ(some.status, 0) << some.output;
-    const nlohmann::json picked = nlohmann::json::parse(some.output);
+    TToolRun some =
+        RunTerrivox(folder.Path(), {"config", "show", "--json", "a.vxp", "Controller[2]", "Race"});
+    ASSERT_EQ(some.Status, 0) << some.All();
+    const nlohmann::json picked = nlohmann::json::parse(some.All());
     EXPECT_EQ(picked, nlohmann::json::parse(R"({"Controller[2]": 4, "Race": [0,0,0,0,0,0,0,0]})"));
 }
 
@@ -236,22 +236,22 @@ TEST(ConfigCommand, DiffPrintsTheFieldsThatDifferWithDiffsExitStatuses) {
     for (const Case& c : cases) {
         std::vector<std::string> args = {"config", "diff"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        RunResult r = RunTool(folder, args);
-        EXPECT_EQ(r.status, c.status) << c.args[0] << ": " << r.output;
+        TToolRun r = RunTerrivox(folder.Path(), args);
+        EXPECT_EQ(r.Status, c.status) << c.args[0] << ": " << r.All();
         if (!c.output.empty() || c.status == 0) {
-            EXPECT_EQ(r.output, c.output) << c.args[0];
+            EXPECT_EQ(r.All(), c.output) << c.args[0];
         }
     }
 }
 
 TEST(ConfigCommand, MayhemAppliesThePresetInPlaceAndTwiceIsOnce) {
     ScratchFolder folder;
-    ASSERT_EQ(RunTool(folder, {"config", "defaults", "-o", "m.vxp"}).status, 0);
-    ASSERT_EQ(RunTool(folder, {"config", "mayhem", "m.vxp"}).status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "defaults", "-o", "m.vxp"}).Status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "mayhem", "m.vxp"}).Status, 0);
     TMapSettings expected = FirstRun();
     ApplyMayhemPreset(expected);
     EXPECT_EQ(ReadBytes(folder / "m.vxp"), ImageOf(expected));
-    ASSERT_EQ(RunTool(folder, {"config", "mayhem", "m.vxp"}).status, 0);
+    ASSERT_EQ(RunTerrivox(folder.Path(), {"config", "mayhem", "m.vxp"}).Status, 0);
     EXPECT_EQ(ReadBytes(folder / "m.vxp"), ImageOf(expected));
 }
 
@@ -280,9 +280,9 @@ TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOneAndLeaveTheFiles) {
         WriteBytes(folder / "short.vxp", "too short");
         WriteBytes(folder / "old.vxp", oldImage);
         const std::string what = c.args[1] + " " + c.args.back();
-        RunResult r = RunTool(folder, c.args, c.diskFull ? "trap '' XFSZ; ulimit -f 10; " : "");
-        EXPECT_EQ(r.status, 1) << what << ": " << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << what << ": " << r.output;
+        TToolRun r = RunTerrivox(folder.Path(), c.args, c.diskFull ? "trap '' XFSZ; ulimit -f 10; " : "");
+        EXPECT_EQ(r.Status, 1) << what << ": " << r.All();
+        EXPECT_NE(r.All().find(c.message), std::string::npos) << what << ": " << r.All();
         EXPECT_EQ(ReadBytes(folder / "short.vxp"), "too short") << what;
         EXPECT_EQ(ReadBytes(folder / "old.vxp"), oldImage) << what;
         std::vector<std::string> names = folder.Names();
@@ -293,12 +293,12 @@ TEST(ConfigCommand, FileFailuresGiveTheirTextAndStatusOneAndLeaveTheFiles) {
 
 TEST(ConfigCommand, HelpDescribesTheCommands) {
     ScratchFolder folder;
-    RunResult r = RunTool(folder, {"config", "--help"});
-    EXPECT_EQ(r.status, 0);
+    TToolRun r = RunTerrivox(folder.Path(), {"config", "--help"});
+    EXPECT_EQ(r.Status, 0);
     for (const char* word : {"defaults", "mayhem", "show", "set", "diff", "Exit status"})
-        EXPECT_NE(r.output.find(word), std::string::npos) << word;
-    RunResult none = RunTool(folder, {"config"});
-    EXPECT_EQ(none.status, 2) << none.output;
+        EXPECT_NE(r.All().find(word), std::string::npos) << word;
+    TToolRun none = RunTerrivox(folder.Path(), {"config"});
+    EXPECT_EQ(none.Status, 2) << none.All();
 }
 
 }  // namespace

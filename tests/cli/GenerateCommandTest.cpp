@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "common/RowName.h"
 #include "common/ScratchFolder.h"
 #include "common/ScriptedDriver.h"
@@ -46,24 +47,7 @@ TCliRun Generate(const ScratchFolder& dir, const std::string& args) {
     return r;
 }
 
-TMapSettings FourPlayers() {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = 64;
-    s.LandWater = 60;
-    s.BuildableLand = 80;
-    s.Rivers = 20;
-    s.Lakes = 10;
-    s.Forest = 30;
-    s.Mountains = 20;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    s.Controller[1] = 5;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = 4;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = 3;
-    s.ResGoldMine = 6;
-    s.ResGoldAmt = 100;
-    return s;
-}
+TMapSettings FourPlayers() { return testkit::FourPlayerLand(); }
 
 std::string WriteConfig(const ScratchFolder& dir, const std::string& name, const TMapSettings& s) {
     std::string path = dir / name;

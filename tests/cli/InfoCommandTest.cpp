@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/InfoRenderRun.h"
+#include "InfoRenderRun.h"
 
 namespace terrivox {
 namespace {

@@ -1,17 +1,16 @@
 // Runs the built terrivox tool for the info and render tests and collects what it printed.
 #pragma once
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "mapfile/ReaderImage.h"
+#include "common/ReaderImage.h"
+#include "common/RunTerrivox.h"
 
 namespace terrivox::test {
 
@@ -20,12 +19,6 @@ struct TToolResult {
     std::string Out;
     std::string Err;
 };
-
-inline std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -51,21 +44,8 @@ struct TScratch {
     }
 
     TToolResult Run(const std::vector<std::string>& args) const {
-        std::string command = Quote(TERRIVOX_CLI);
-        for (const std::string& a : args) command += " " + Quote(a);
-        const auto err = Dir / "stderr.txt";
-        command += " 2>" + Quote(err.string());
-        TToolResult r;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return r;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.Out.append(buffer, n);
-        const int status = pclose(pipe);
-        r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.Err = ReadText(err);
-        std::filesystem::remove(err);
-        return r;
+        const testkit::TToolRun run = testkit::RunTerrivox(Dir, args);
+        return {run.Status, run.Out, run.Err};
     }
 };
 

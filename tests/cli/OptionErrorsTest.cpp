@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/RunTool.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "preview/Minimap.h"
 
@@ -13,8 +13,8 @@ namespace terrivox {
 namespace {
 
 using testkit::HasLine;
-using testkit::RunResult;
-using testkit::RunTool;
+using testkit::TToolRun;
+using testkit::RunTerrivox;
 using testkit::ScratchFolder;
 
 struct OptionCase {
@@ -72,9 +72,9 @@ class OptionError : public ::testing::TestWithParam<OptionCase> {};
 TEST_P(OptionError, NamesTheOptionTheValueAndWhatItTakes) {
     const OptionCase& c = GetParam();
     ScratchFolder folder;
-    RunResult r = RunTool(folder, c.args);
-    EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_TRUE(HasLine(r.output, c.message)) << r.output;
+    TToolRun r = RunTerrivox(folder.Path(), c.args);
+    EXPECT_EQ(r.Status, 2) << r.All();
+    EXPECT_TRUE(HasLine(r.Err, c.message)) << r.All();
     EXPECT_TRUE(folder.Names().empty()) << "a file was written";
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 
 namespace terrivox {
@@ -58,11 +59,8 @@ TEST_P(RegressionCase, WritesTheMapsACorrectRunWrites) {
     std::string args = ReadBytes((kCases / (c.name + ".args")).string());
     args.erase(args.find_last_not_of("\r\n") + 1);
 
-    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) + "' " +
-                      args + " >out.txt 2>err.txt </dev/null";
-    int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), c.status) << ReadBytes(dir / "err.txt");
+    const testkit::TToolRun run = testkit::RunTerrivoxLine(dir.Path(), args);
+    EXPECT_EQ(run.Status, c.status) << run.Err;
 
     std::vector<std::string> written;
     for (auto& entry : fs::directory_iterator(dir.Path()))

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "cli/InfoRenderRun.h"
+#include "InfoRenderRun.h"
 
 namespace terrivox {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "generation/PaintBlob.h"
 #include "generation/Rivers.h"
 #include "generation/StageLoop.h"

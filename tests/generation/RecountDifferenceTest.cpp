@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "common/RandomRecord.h"
 #include "generation/CheckRecord.h"
 #include "pipeline/GenerateMap.h"

@@ -1,7 +1,7 @@
 // Rivers, lakes, mountain ranges and the end rule of the stage loops.
 #include <gtest/gtest.h>
 
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "generation/PaintBlob.h"
 #include "generation/Rivers.h"
 #include "generation/StageLoop.h"

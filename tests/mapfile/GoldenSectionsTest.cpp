@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mapfile/MapWriter.h"
-#include "mapfile/WriterTestKit.h"
+#include "WriterTestKit.h"
 #include "pipeline/RunRecord.h"
 #include "settings/Resolve.h"
 

@@ -12,7 +12,7 @@
 
 #include "mapfile/MapOutput.h"
 #include "mapfile/MapWriter.h"
-#include "mapfile/WriterTestKit.h"
+#include "WriterTestKit.h"
 #include "settings/FileError.h"
 
 namespace terrivox {

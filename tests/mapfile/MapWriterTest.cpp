@@ -6,7 +6,7 @@
 #include "mapfile/MapSections.h"
 #include "mapfile/MapWriter.h"
 #include "mapfile/TileKind.h"
-#include "mapfile/WriterTestKit.h"
+#include "WriterTestKit.h"
 
 namespace terrivox {
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "mapfile/MapReader.h"
-#include "mapfile/ReaderImage.h"
+#include "common/ReaderImage.h"
 #include "settings/FileError.h"
 
 namespace terrivox {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "mapfile/MapWriter.h"
-#include "mapfile/WriterTestKit.h"
+#include "WriterTestKit.h"
 #include "pipeline/RunRecord.h"
 
 namespace terrivox {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "common/ScriptedDriver.h"
 #include "pipeline/GenerateMapRoad.h"
 #include "mapfile/MapReader.h"
@@ -21,14 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first-run settings with four players: one human, three computers.
-TMapSettings FirstRunFourPlayers() {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    s.Controller[3] = 4;
-    s.Controller[4] = 4;
-    return s;
-}
+TMapSettings FirstRunFourPlayers() { return testkit::WithPlayers(testkit::FirstRunRecord(), 4); }
 
 TMapSettings WithMayhem(TMapSettings s) {
     ApplyMayhemPreset(s);

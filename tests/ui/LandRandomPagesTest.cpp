@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QSlider>
 
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/VX32Land.h"
 #include "ui/VX32Random.h"
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/PlayerColours.h"
 #include "ui/SpinEdit.h"
 #include "ui/VX32Difficulty.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/VX32Player.h"
 
 namespace terrivox::ui {

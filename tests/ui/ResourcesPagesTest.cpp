@@ -5,7 +5,7 @@
 #include <QSlider>
 
 #include "settings/Defaults.h"
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/SpinEdit.h"
 #include "ui/VX32Resources.h"
 #include "ui/VX32StartRes.h"

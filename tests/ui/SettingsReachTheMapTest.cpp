@@ -16,8 +16,9 @@
 #include "mapfile/UnitDataTables.h"
 #include "settings/ConfigFile.h"
 #include "settings/UnitTypes.h"
-#include "ui/PageKit.h"
-#include "ui/UiFixture.h"
+#include "PageKit.h"
+#include "UiFixture.h"
+#include "common/RunTerrivox.h"
 
 namespace terrivox::ui {
 namespace {
@@ -132,10 +133,10 @@ TEST_F(WholeUse, SettingsFromSeveralPagesReachTheMapAndTheCommandLineMakesTheSam
     EXPECT_EQ(UpgradeGold(bytes, SectionData(map, "UGRD"), kSwordStrength1), 777);
 
     const std::string cliMap = Folder / "command-line.pud";
-    const std::string command = std::string(TERRIVOX_CLI) + " generate --quiet --config '" +
-                                config + "' --seed " + std::to_string(kSeed) + " --output '" +
-                                cliMap + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const testkit::TToolRun run = testkit::RunTerrivox(
+        Folder.Path(), {"generate", "--quiet", "--config", config, "--seed",
+                        std::to_string(kSeed), "--output", cliMap});
+    ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(testkit::ReadBytes(cliMap) == bytes) << "the two maps differ";
 }
 

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QSlider>
 
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/VX32Difficulty.h"
 
 namespace terrivox::ui {

@@ -9,7 +9,7 @@
 #include "settings/Defaults.h"
 #include "settings/UnitTypes.h"
 #include "settings/Upgrades.h"
-#include "ui/PageKit.h"
+#include "PageKit.h"
 #include "ui/VX32Units.h"
 #include "ui/VX32UpgradeCosts.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "common/ScratchFolder.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldRanges.h"
@@ -43,16 +44,8 @@ inline ::testing::AssertionResult SameImage(const TMapSettings& a, const TMapSet
 
 // A record that makes a map quickly: 64 by 64, four players, land and water.
 inline TMapSettings FourPlayers() {
-    TMapSettings s = FirstRunRecord();
-    s.MapSize = 64;
-    s.LandWater = 60;
-    s.BuildableLand = 80;
-    s.Forest = 30;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    s.Controller[1] = ControllerHuman;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = ControllerComputer;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = ControllerNone;
+    TMapSettings s = WithLand(WithPlayers(WithSize(FirstRunRecord(), 64), 4),
+                              {.LandWater = 60, .BuildableLand = 80, .Forest = 30});
     s.ResGoldMine = 6;
     return s;
 }

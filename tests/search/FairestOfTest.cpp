@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "common/ScratchFolder.h"
 #include "mapfile/MapReader.h"
 #include "report/Balance.h"
@@ -37,20 +38,8 @@ TRun Terrivox(const ScratchFolder& dir, const std::string& args) {
 }
 
 void WriteFourPlayers(const ScratchFolder& dir, int buildableLand = 80) {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = 64;
-    s.LandWater = 60;
+    TMapSettings s = testkit::FourPlayerLand();
     s.BuildableLand = int8_t(buildableLand);
-    s.Rivers = 20;
-    s.Lakes = 10;
-    s.Forest = 30;
-    s.Mountains = 20;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = 4;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = 3;
-    s.ResGoldMine = 6;
-    s.ResGoldAmt = 100;
     WriteConfigFile(s, dir / "c.vxp");
 }
 

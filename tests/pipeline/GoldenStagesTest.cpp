@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "pipeline/GenerateMapRoad.h"
 
 namespace terrivox {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "mapfile/FilledMap.h"
+#include "FilledMap.h"
 #include "mapfile/MapReader.h"
 #include "preview/Minimap.h"
 #include "preview/MinimapPalette.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "pipeline/GenerateMapRoad.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"

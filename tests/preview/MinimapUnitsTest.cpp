@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "mapfile/FilledMap.h"
+#include "FilledMap.h"
 #include "mapfile/GameUnits.h"
 #include "preview/Minimap.h"
 #include "preview/MinimapPalette.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "common/FirstRunRecord.h"
 #include "generation/CheckRecord.h"
 #include "pipeline/GenerateMap.h"

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
 #include "common/RowName.h"
-#include "PipelineFixture.h"
+#include "common/PipelineFixture.h"
 #include "generation/CheckRecord.h"
 #include "mapfile/MapWriter.h"
 #include "pipeline/GenerateMapRoad.h"
@@ -34,25 +35,8 @@ std::vector<uint8_t> ReadBytes(const std::string& p) {
 
 // First-run settings with four players on land and water, with every land feature.
 TMapSettings FourPlayers(int w = 64) {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = w;
-    s.LandWater = 60;
-    s.BuildableLand = 80;
-    s.Rivers = 20;
-    s.Lakes = 10;
-    s.Forest = 30;
-    s.Mountains = 20;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    s.Controller[1] = ControllerHuman;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = ControllerComputer;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = ControllerNone;
-    s.ResGoldMine = 6;
-    s.ResOilPat = 4;
-    s.ResGoldAmt = 100;
-    s.ResOilAmt = 100;
-    for (int k = 1; k <= 8; ++k) s.Diff[k] = 3;
-    return s;
+    using namespace testkit;
+    return WithStartupUnits(WithOil(WithSize(FourPlayerLand(), w), 4, 100), 3);
 }
 
 struct TRoad {
