@@ -51,8 +51,11 @@ void ReadExactConfigFile(TMapSettings& settings, const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) ThrowErrno(errno, path);
     if (S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, path);
-    if (S_ISREG(st.st_mode) && st.st_size != off_t(kSettingsImageSize)) {
-        const std::string name = fs::path(path).filename().string();
+    const std::string name = fs::path(path).filename().string();
+    // A pipe or a device is no configuration either, and opening one could wait for ever.
+    if (!S_ISREG(st.st_mode))
+        throw FileError("'" + name + "' is not a configuration: it is no plain file", path, "");
+    if (st.st_size != off_t(kSettingsImageSize)) {
         throw FileError("'" + name + "' is not a configuration: " + std::to_string(st.st_size) +
                             " bytes, a configuration has " + std::to_string(kSettingsImageSize),
                         path, "");

@@ -98,6 +98,9 @@ TEST(FileCause, AFileOfAnotherSizeIsNoConfigurationAndLeavesTheRecord) {
                  "'big.bin' is not a configuration: 1048576 bytes, a configuration has 20000");
     EXPECT_EQ(FileMessage("load", folder / "big.bin", e), e.what());
     EXPECT_EQ(s.ShowWarnings, 1);
+    ::mkfifo((folder / "pipe").c_str(), 0600);
+    EXPECT_STREQ(ErrorOf([&] { ReadExactConfigFile(s, folder / "pipe"); }).what(),
+                 "'pipe' is not a configuration: it is no plain file");
     WriteConfigFile(s, folder / "right.vxp");
     EXPECT_NO_THROW(ReadExactConfigFile(s, folder / "right.vxp"));
 }
