@@ -2,8 +2,10 @@
 # Instructions per map for a few fixed records, counted by callgrind: unlike a clock, the count
 # holds on a shared, busy machine. Each record makes `--count` maps in one random sequence from a
 # fixed seed; only the time inside the Generate Map road is counted (not start-up, loading the
-# record, saving the file or the summary), and the total is divided by the number of maps.
-# Unplaced players are answered with Ignore, so every map is made.
+# record, saving the file or the summary), and the total is divided by the number of maps. A
+# second run of the same maps counts the balance report alone (what the summary, the gallery and
+# every candidate of --fairest-of pay for it). Unplaced players are answered with Ignore, so
+# every map is made.
 #   scripts/bench-instructions.sh [path/to/terrivox] [count]
 #       (default: a release build in build/release, made here; 20 maps a record)
 set -euo pipefail
@@ -45,7 +47,7 @@ cp land-60.vxp mayhem-8.vxp
 "$tool" config set mayhem-8.vxp MapSize=128 NumberOfPlayers=8 \
     'Controller[5]=4' 'Controller[6]=4' 'Controller[7]=4' 'Controller[8]=4' >/dev/null
 
-printf '%-12s %8s %16s\n' record maps instructions/map
+printf '%-12s %8s %16s %16s\n' record maps instructions/map report/map
 for record in first-run land-60 mayhem-8; do
   valgrind --tool=callgrind --callgrind-out-file="$record.out" \
       --toggle-collect='terrivox::GenerateMapRoad*' \
@@ -55,5 +57,14 @@ for record in first-run land-60 mayhem-8; do
     exit 1
   }
   total="$(sed -n 's/^summary: *//p' "$record.out")"
-  printf '%-12s %8d %16d\n' "$record" "$count" $((total / count))
+  # Without --quiet every map's summary makes its report.
+  valgrind --tool=callgrind --callgrind-out-file="$record.report.out" \
+      --toggle-collect='terrivox::BalanceReport*' \
+      "$tool" generate --config "$record.vxp" --seed 1 --count "$count" \
+      --warnings --on-unplaced ignore --output "$record.pud" >/dev/null 2>"$record.log" || {
+    cat "$record.log" >&2
+    exit 1
+  }
+  report="$(sed -n 's/^summary: *//p' "$record.report.out")"
+  printf '%-12s %8d %16d %16d\n' "$record" "$count" $((total / count)) $((report / count))
 done

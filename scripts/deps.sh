@@ -9,8 +9,9 @@ TERRIVOX_PACKAGES=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libcl
                    qt6-base-dev xvfb xauth xdotool fonts-dejavu-core)
 # Optional tools, installed only with TERRIVOX_OPTIONAL=1: valgrind for
 # scripts/bench-instructions.sh (which checks for it itself), chromium for the gallery's
-# browser test (which skips without it).
-TERRIVOX_OPTIONAL_PACKAGES=(valgrind chromium)
+# browser test (which skips without it), imagemagick for the screenshots of the Xvfb scripts
+# (import; they run without it).
+TERRIVOX_OPTIONAL_PACKAGES=(valgrind chromium imagemagick)
 if [ "${TERRIVOX_OPTIONAL:-0}" = 1 ]; then
   TERRIVOX_PACKAGES+=("${TERRIVOX_OPTIONAL_PACKAGES[@]}")
 fi

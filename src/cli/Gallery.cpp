@@ -4,7 +4,6 @@
 #include "cli/Gallery.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <numeric>
 #include <system_error>
@@ -82,12 +81,13 @@ std::string Card(const TGalleryMap& m, int rank) {
              std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent));
     s += Row("nearest mines reachable", YesNo(sc.AllMinesReachable));
     s += Row("town-hall room for all", YesNo(sc.AllTownHalls));
+    s += Row("starts at least " + Cells(r.StartDistanceMinimum) + " apart", YesNo(sc.StartsApart));
+    s += Row("nearest-mine spread", Cells(sc.MineDistanceSpread));
+    s += Row("buildable land ratio", std::to_string(sc.BuildablePercent) + "%");
     s += Row("nearest two starts", r.SmallestStartDistance < 0
                                        ? std::string("n/a")
                                        : Cells(r.SmallestStartDistance) + " (counted up to " +
                                              std::to_string(r.StartDistanceCap) + ")");
-    s += Row("nearest-mine spread", Cells(sc.MineDistanceSpread));
-    s += Row("buildable land ratio", std::to_string(sc.BuildablePercent) + "%");
     s += "</table>\n";
     s += "<p class=\"why\">" + Html(r.Verdict) + "</p>\n";
     s += "<code>" + Html(m.Command) + "</code>\n</article>\n";
@@ -121,17 +121,6 @@ code { display: block; margin-top: 6px; font-size: 11px; background: #eee; paddi
 
 }  // namespace
 
-std::string ShellWord(const std::string& word) {
-    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) ||
-               std::string("-_./=:,+@%").find(c) != std::string::npos;
-    });
-    if (plain) return word;
-    std::string s = "'";
-    for (char c : word) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
-}
-
 std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string& title) {
     // Fairest first; equal scores keep the order made.
     std::vector<std::size_t> order(maps.size());
@@ -144,13 +133,11 @@ std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string&
         Html(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
     s += "<h1>" + Html(title) + "</h1>\n<p>" + std::to_string(maps.size()) +
          (maps.size() == 1 ? " map" : " maps") +
-         ". The score ranks, in this order: every player placed; every nearest gold mine reachable "
-         "over "
-         "land; room for a town hall for every player; the nearest two starts farther apart (up to "
-         "a "
-         "quarter of the map's width); the nearest-mine distances closer together; the least "
-         "buildable "
-         "land nearer the most.</p>\n";
+         ". The score ranks, in this order: every player placed; every nearest gold mine "
+         "reachable over land; room for a town hall for every player; no two starts nearer than "
+         "an eighth of the map's width; the verdict (Fair, then Somewhat uneven, then the rest); "
+         "the nearest-mine distances closer together; the least buildable land nearer the most; "
+         "the nearest two starts farther apart (up to a quarter of the map's width).</p>\n";
     s +=
         "<input type=\"radio\" name=\"order\" id=\"score\" checked><label for=\"score\">Fairest "
         "first</label>"

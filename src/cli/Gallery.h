@@ -28,7 +28,4 @@ std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string&
 void WriteGallery(const std::string& dir, const std::vector<TGalleryMap>& maps,
                   const std::string& title);
 
-// `word` as one shell word: as it stands when it holds nothing the shell reads, else quoted.
-std::string ShellWord(const std::string& word);
-
 }  // namespace terrivox::cli

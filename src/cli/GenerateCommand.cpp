@@ -15,11 +15,11 @@
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
-#include "pipeline/GenerateMapRoad.h"
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
 #include "report/Balance.h"
-#include "search/FairestOf.h"
+#include "search/MakeMap.h"
+#include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldTable.h"
 #include "settings/FileError.h"
@@ -39,7 +39,7 @@ struct TGenerateArgs {
     std::string Output = kDefaultMapFileName;
     int Count = 1;
     std::string OnUnplaced = "abort";
-    int MaxAttempts = 50;
+    int MaxAttempts = kDefaultMaxAttempts;
     std::optional<bool> Warnings;
     std::optional<bool> Compensate;
     bool Quiet = false;
@@ -102,64 +102,51 @@ bool ReportRead(const TGenerateArgs& args) {
     return !args.Quiet || !args.GalleryDir.empty() || args.FairestOf > 0;
 }
 
-// One map of the batch as it came out: what the road says, with the map's report when it made
-// one and something reads it (ReportRead).
-struct TMadeMap {
-    TRoadResult Road;
-    TBalanceReport Report;
-    // With --fairest-of: the chosen candidate's number, and how many there were.
-    int Candidate = 0;
-    int Candidates = 0;
-};
-
 std::string CandidateLine(const TCandidate& c, int candidates) {
-    std::string s = "Candidate " + std::to_string(c.Number) + " of " + std::to_string(candidates) +
-                    ": seed " + std::to_string(c.Road.Seed) + "; ";
-    if (!c.Road.Written())
-        return s + std::to_string(c.Road.PlayersPlaced) + " of " +
-               std::to_string(c.Road.PlayersPresent) + " placed; no map";
-    return s + ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+    return "Candidate " + std::to_string(c.Number) + " of " + std::to_string(candidates) +
+           ": seed " + std::to_string(c.Road.Seed) + "; " + CandidateFigures(c);
 }
 
-TMadeMap MakeFairest(const TMapSettings& settings, TRandom& random, const TRunOptions& runOptions,
-                     TTerminalDriver& driver, int candidates, bool quiet) {
-    TFairestOptions search;
-    search.CandidateStarting = [&](int, int) { driver.StartRun(); };
-    search.CandidateDone = [&](const TCandidate& c, int n) {
-        driver.EndProgressLine();
-        if (!quiet) std::cout << CandidateLine(c, n) << "\n" << std::flush;
+// One map of the batch: a plain run, or with --fairest-of the fairest of its N, the candidates
+// told as they are judged. The map's report is made when something reads it (ReportRead).
+TMadeMap MakeOne(const TGenerateArgs& args, const TMapSettings& settings, TRandom& random,
+                 const TRunOptions& runOptions, TTerminalDriver& driver) {
+    TMakeRequest request;
+    request.Options = runOptions;
+    request.Candidates = std::max(1, args.FairestOf);
+    request.OnUnplaced = ParseAnswer(args.OnUnplaced);
+    request.MaxAttempts = args.MaxAttempts;
+    request.Report = ReportRead(args);
+    request.Observer = &driver;
+    request.Answered = [&](const std::string& text, TUnplacedAnswer answer, int attempt) {
+        driver.TellAnswer(text, answer, attempt);
     };
-    TFairestResult fairest =
-        FairestOfRoad(settings, random, runOptions, driver, driver, candidates, search);
-    TMadeMap made;
-    made.Candidates = candidates;
-    if (!fairest.Written()) {
-        // Nothing to choose from: told like the last candidate's unplaced players.
-        made.Road = fairest.Candidates.back().Road;
-        return made;
-    }
-    const TCandidate& chosen = fairest.ChosenCandidate();
-    made.Road = chosen.Road;
-    made.Road.Bytes = std::move(fairest.Bytes);
-    made.Road.Map = std::move(fairest.Map);
-    made.Report = chosen.Report;
-    made.Candidate = chosen.Number;
-    if (!quiet)
+    request.CandidateDone = [&](const TCandidate& c, int n) {
+        driver.EndProgressLine();
+        if (!args.Quiet) std::cout << CandidateLine(c, n) << "\n" << std::flush;
+    };
+    // Nothing here cancels, so a map always comes back.
+    TMadeMap made = *MakeMap(settings, random, request);
+    if (args.FairestOf > 0 && !args.Quiet && made.Written()) {
+        const TCandidate& chosen = *made.ChosenCandidate();
         std::cout << "Chosen seed: " << chosen.Road.Seed << " (candidate " << chosen.Number
-                  << " of " << candidates << "; --seed " << chosen.Road.Seed << " remakes it)\n";
+                  << " of " << made.Candidates << "; --seed " << chosen.Road.Seed
+                  << " remakes it)\n";
+    }
     return made;
 }
 
 // The command line that makes this one map again: the same configuration and switches, its seed.
 std::string RemakeCommand(const TGenerateArgs& args, const std::string& path, uint32_t seed) {
-    std::string s = "terrivox generate";
-    if (!args.Config.empty()) s += " --config " + ShellWord(args.Config);
-    s += " --seed " + std::to_string(seed) + " --output " + ShellWord(path);
-    if (args.OnUnplaced != "abort") s += " --on-unplaced " + args.OnUnplaced;
-    if (args.MaxAttempts != 50) s += " --max-attempts " + std::to_string(args.MaxAttempts);
-    if (args.Warnings) s += *args.Warnings ? " --warnings" : " --no-warnings";
-    if (args.Compensate) s += *args.Compensate ? " --compensate" : " --no-compensate";
-    return s;
+    TRemakeCommand c;
+    c.Config = args.Config;
+    c.Seed = seed;
+    c.Output = path;
+    c.OnUnplaced = ParseAnswer(args.OnUnplaced);
+    c.MaxAttempts = args.MaxAttempts;
+    c.Warnings = args.Warnings;
+    c.Compensate = args.Compensate;
+    return CommandLine(c);
 }
 
 TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const std::string& path,
@@ -173,9 +160,9 @@ TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const 
     g.Href = ec || href.empty() ? path : href.generic_string();
     g.Seed = made.Road.Seed;
     g.Report = made.Report;
-    if (made.Candidates > 0)
+    if (const TCandidate* chosen = made.ChosenCandidate())
         g.Note = "the fairest of " + std::to_string(made.Candidates) + " (candidate " +
-                 std::to_string(made.Candidate) + ")";
+                 std::to_string(chosen->Number) + ")";
     const int scale =
         std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
     g.Png = EncodePng(RenderMinimap(made.Road.Map, scale));
@@ -192,8 +179,8 @@ void PrintSummary(const TGenerateArgs& args, const TMadeMap& made, const std::st
               << "  seed:           " << result.Seed;
     if (args.Count > 1) std::cout << " (map " << k << " of " << args.Count << ")";
     std::cout << "\n";
-    if (made.Candidates > 0)
-        std::cout << "  chosen:         candidate " << made.Candidate << " of " << made.Candidates
+    if (const TCandidate* chosen = made.ChosenCandidate())
+        std::cout << "  chosen:         candidate " << chosen->Number << " of " << made.Candidates
                   << "\n";
     std::cout << "  players placed: " << result.PlayersPlaced << " of " << result.PlayersPresent
               << "\n";
@@ -215,8 +202,6 @@ int RunGenerate(const TGenerateArgs& args) {
     TTerminalOptions options;
     options.Quiet = args.Quiet;
     options.ShowProgress = isatty(STDOUT_FILENO) != 0;
-    options.OnUnplaced = ParseAnswer(args.OnUnplaced);
-    options.MaxAttempts = args.MaxAttempts;
     TTerminalDriver driver(options);
     TRunOptions runOptions;
     runOptions.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
@@ -232,23 +217,15 @@ int RunGenerate(const TGenerateArgs& args) {
     int status = 0;
     for (int k = 1; k <= args.Count; ++k) {
         const std::string path = args.Count > 1 ? NumberedPath(output, k) : output;
-        driver.StartRun();
         // The record keeps the name of the last map made, as the desktop program's does.
         settings.MapFileName.assign(path);
         TMadeMap made;
         try {
+            // A name that cannot be saved fails before the candidates, not after them.
             if (args.FairestOf > 0) {
-                // A name that cannot be saved fails before the candidates, not after them.
-                { TSaveFile probe(path); }
-                made =
-                    MakeFairest(settings, random, runOptions, driver, args.FairestOf, args.Quiet);
-            } else {
-                made.Road = GenerateMapRoad(settings, random, runOptions, driver, driver);
-                // Only the summary and the gallery read the report (a quiet batch costs
-                // nothing for it); the fairest-of search makes its own.
-                if (made.Road.Written() && ReportRead(args))
-                    made.Report = BalanceReport(made.Road.Map, made.Road.PlayersPresent);
+                TSaveFile probe(path);
             }
+            made = MakeOne(args, settings, random, runOptions, driver);
             if (made.Road.Written()) SaveMapFile(made.Road.Bytes, path);
         } catch (const std::exception& e) {
             driver.EndProgressLine();
@@ -328,7 +305,8 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                     "Answer when players are left unplaced and warnings are on (default: abort)")
         ->check(OneOfWords({"abort", "retry", "ignore"}));
     sub->add_option("--max-attempts", args->MaxAttempts,
-                    "Attempts of one map at most when retrying (default: 50)")
+                    "Attempts of one map at most when retrying (default: " +
+                        std::to_string(kDefaultMaxAttempts) + ")")
         ->check(WholeNumberFrom(1));
     auto* warn = sub->add_flag_callback(
         "--warnings", [args] { args->Warnings = true; },

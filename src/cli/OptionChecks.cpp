@@ -1,7 +1,8 @@
 #include "cli/OptionChecks.h"
 
-#include <charconv>
 #include <vector>
+
+#include "settings/WholeNumber.h"
 
 namespace terrivox::cli {
 
@@ -11,16 +12,11 @@ CLI::Validator WholeNumber(long long low, long long high, const std::string& acc
     const std::string whole = std::to_string(low) + " to " + std::to_string(high);
     return CLI::Validator(
         [low, high, accepted, whole](std::string& value) -> std::string {
-            long long n = 0;
-            const char* end = value.data() + value.size();
-            auto [stop, ec] = std::from_chars(value.data(), end, n);
-            if (value.empty() || stop != end || ec == std::errc::invalid_argument)
+            const TWholeNumber n = ReadWholeNumber(value, low, high, TNumberSyntax::Decimal);
+            if (n.Ok()) return {};
+            if (n.Status == TWholeNumber::TStatus::NotANumber)
                 return "\"" + value + "\" is not a whole number, give " + accepted;
-            if (ec == std::errc::result_out_of_range)
-                n = value.front() == '-' ? std::numeric_limits<long long>::min()
-                                         : std::numeric_limits<long long>::max();
-            if (n >= low && n <= high) return {};
-            if (n > low && accepted != whole) return value + " is too large, give " + whole;
+            if (!n.Below && accepted != whole) return value + " is too large, give " + whole;
             return value + " is not allowed, give " + accepted;
         },
         accepted);

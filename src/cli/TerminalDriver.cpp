@@ -43,17 +43,10 @@ void TTerminalDriver::SetCaption(const std::string& caption) {
     Draw();
 }
 
-TUnplacedAnswer TTerminalDriver::AskUnplacedPlayers(const std::string& text) {
-    ++asked_;
-    TUnplacedAnswer answer = options_.OnUnplaced;
-    // Retry is bounded: a record whose players never all fit would otherwise run for ever.
-    if (answer == TUnplacedAnswer::Retry && asked_ >= options_.MaxAttempts)
-        answer = TUnplacedAnswer::Abort;
-    if (!options_.Quiet) {
-        EndProgressLine();
-        std::fprintf(err_, "%s %s (attempt %d)\n", text.c_str(), AnswerName(answer), asked_);
-    }
-    return answer;
+void TTerminalDriver::TellAnswer(const std::string& question, TUnplacedAnswer answer, int attempt) {
+    if (options_.Quiet) return;
+    EndProgressLine();
+    std::fprintf(err_, "%s %s (attempt %d)\n", question.c_str(), AnswerName(answer), attempt);
 }
 
 }  // namespace terrivox::cli

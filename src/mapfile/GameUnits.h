@@ -14,6 +14,14 @@ constexpr uint8_t kOrcStart = 95;
 
 inline bool IsStartLocation(uint8_t type) { return type == kHumanStart || type == kOrcStart; }
 
+// Whether a unit of this type stands still and blocks walking over its whole footprint: every
+// building with hit points (farms up to fortresses, gold mines, towers, the Dark Portal, the
+// Runestone, wall pieces). Not oil patches (only ships reach them), start locations (markers,
+// not units), the Circle of Power (walked onto), corpses and ruins, nor anything that moves.
+inline bool IsBuilding(uint8_t type) {
+    return (type >= 58 && type <= kGoldMine) || (type >= 96 && type <= 104 && type != 100);
+}
+
 // Side of the square footprint in cells, 1..4; types beyond the table take 1.
 int UnitFootprint(uint8_t type);
 

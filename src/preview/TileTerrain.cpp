@@ -1,7 +1,5 @@
 #include "preview/TileTerrain.h"
 
-#include "mapfile/TileKind.h"
-
 namespace terrivox {
 
 namespace {
@@ -65,17 +63,39 @@ TQuarters TileQuarters(uint16_t tile) {
 
 TGroundKind GroundKind(uint16_t tile) {
     const int family = tile >> 8;
-    const int solid = family == 0 ? tile >> 4 : -1;
-    if (solid == 0x0 || family > 0xB || (solid > 0xC)) return {TGround::Blank, false};
-    if (family >= 0x8 || solid >= 0x9) return {TGround::Wall, false};
-    // The rest is terrain, of the kind the generator's own searches see.
-    switch (TileKind(tile).kind) {
-        case TKind::Water: return {TGround::Water, false};
-        case TKind::Land: return {TGround::Land, solid == 0x5 || solid == 0x6 || family == 0x6};
-        case TKind::Forest: return {TGround::Forest, false};
-        case TKind::Mountain: return {TGround::Mountains, false};
+    if (family == 0) {
+        switch (tile >> 4) {
+            case 0x1:
+            case 0x2: return {TGround::Water, false};
+            case 0x3:
+            case 0x4: return {TGround::Land, false};
+            case 0x5:
+            case 0x6: return {TGround::Land, true};
+            case 0x7: return {TGround::Forest, false};
+            case 0x8: return {TGround::Mountains, false};
+            case 0x9:
+            case 0xA:
+            case 0xB:
+            case 0xC: return {TGround::Wall, false};
+            default: return {TGround::Blank, false};
+        }
     }
-    return {TGround::Blank, false};
+    switch (family) {
+        // Water against water, and the shore of water against coast: no land unit stands on
+        // either.
+        case 0x1:
+        case 0x2: return {TGround::Water, false};
+        case 0x3:
+        case 0x5: return {TGround::Land, false};
+        case 0x6: return {TGround::Land, true};
+        case 0x4: return {TGround::Mountains, false};
+        case 0x7: return {TGround::Forest, false};
+        case 0x8:
+        case 0x9:
+        case 0xA:
+        case 0xB: return {TGround::Wall, false};
+        default: return {TGround::Blank, false};
+    }
 }
 
 }  // namespace terrivox

@@ -34,10 +34,13 @@ using TQuarters = std::array<TTerrain, 4>;
 
 TQuarters TileQuarters(uint16_t tile);
 
-// What a cell is for the balance report: land units walk on Land (coast, ground and the
-// water-coast shore tiles), and build on Buildable land (light and dark ground). Terrain is
-// sorted by the generator's TileKind, so the report walks the land placement walked; walls and
-// the blank tile are told apart here.
+// What a cell is for the balance report, by the rules of the engine that plays these maps:
+// land units walk on Land (light and dark coast and ground, solid or mixed with each other:
+// 0x03x..0x06x, 0x3xx, 0x5xx, 0x6xx) and build on Buildable land (light and dark ground:
+// 0x05x, 0x06x, 0x6xx). The shore tiles of water against coast (0x2xx) are Water here, although
+// the generator's own TileKind counts them as land: the game's movement words give them no
+// land bit, and no land unit ever stands on one. Mountains against coast (0x4xx) are
+// Mountains, forest against ground (0x7xx) Forest.
 enum class TGround : uint8_t { Water, Land, Forest, Mountains, Wall, Blank };
 
 struct TGroundKind {
@@ -46,5 +49,13 @@ struct TGroundKind {
 };
 
 TGroundKind GroundKind(uint16_t tile);
+
+// What a cell's movement word (the map's "SQM " section) lets a land unit do: walk where the
+// land bit 0x01 is set and the blocking bit 0x80 clear, build where the no-building bit 0x10
+// is clear as well. On a map as the tiles alone would make it the words say what GroundKind
+// says; the generator's shallow water, secret mountain passes, impassable land and reversed
+// land and water change only the words.
+constexpr bool WalkableWord(uint16_t word) { return (word & 0x81) == 0x01; }
+constexpr bool BuildableWord(uint16_t word) { return (word & 0x91) == 0x01; }
 
 }  // namespace terrivox

@@ -1,10 +1,21 @@
-// Reachability is worked out here from the tiles alone (a map read from a file has no run):
-// a flood over land cells, eight-connected, from each start location. Units do not block it;
-// mines stand on land, and a mine counts as reachable when the flood touches its footprint or
-// the ring of cells around it. A town-hall site counts as reachable when the flood reaches it:
-// a site is all buildable land, so reaching one of its cells reaches them all.
+// Reachability is worked out here from the map's movement words (or, for a file without them,
+// its tiles) and its buildings (a map read from a file has no run): a land unit stands where the
+// word has the land bit and not the blocking bit, builds where it also lacks the no-building bit,
+// is kept off every cell a building covers (any unit with hit points that does not move: gold
+// mines, town halls, farms...), and steps to any of its eight neighbours. The words decide, not
+// the tiles, because WarCraft II walks by them, and this program's shallow water, secret
+// mountain passes, impassable land and reversed land and water are written only there; on every
+// other cell of the maps this program writes they say what the tiles say (coast and ground,
+// solid or mixed with each other, are land; ground is buildable; the shore of water against
+// coast is not land, although it looks half like it).
 //
-// The floods are not walked cell by cell: the map's land is cut into runs (the land cells of a
+// A player's region is walked from the start cell; from the cells around the building that
+// covers it (the player's units come out of it), or from the cells beside it when it is not
+// land. A mine is reachable when a cell of the ring around it is in the region, another player
+// when the land his units start on is; a town-hall site counts when it is in the region: a site
+// is all buildable land, so reaching one of its cells reaches them all.
+//
+// The regions are not walked cell by cell: the map's land is cut into runs (the land cells of a
 // row between two others), runs that touch across rows are joined into land masses, and every
 // start reads the masses it stands on or beside (LandIndex.h).
 #include "report/Balance.h"
@@ -31,7 +42,7 @@ constexpr uint8_t kOwnerNone = 3;
 
 struct TMine {
     int X, Y, Size;
-    // The masses on its footprint and the ring around it.
+    // The masses on the ring around it.
     std::vector<int> Masses;
 };
 
@@ -47,33 +58,24 @@ bool Shares(const std::vector<int>& a, const std::vector<int>& b) {
     return false;
 }
 
-// `townHalls`: bit k set when player k + 1 owns a town hall.
-TPlayerBalance MeasurePlayer(const TMapUnit& start, const std::vector<TMine>& mines,
-                             const std::vector<TMapUnit>& starts, const TLandIndex& land,
+// `regions`: the masses each start walks, in the order of `starts`; `townHalls`: bit k set when
+// player k + 1 owns a town hall.
+TPlayerBalance MeasurePlayer(std::size_t index, const std::vector<TMine>& mines,
+                             const std::vector<TMapUnit>& starts,
+                             const std::vector<std::vector<int>>& regions, const TLandIndex& land,
                              unsigned townHalls) {
+    const TMapUnit& start = starts[index];
+    const std::vector<int>& masses = regions[index];
     TPlayerBalance p;
     p.Player = start.Owner + 1;
     p.X = start.X;
     p.Y = start.Y;
-    const std::vector<int> masses = land.MassesOf(p.X, p.Y);
-    // A cell is walked to when it is the start or on a mass the start reaches.
-    auto seen = [&](int x, int y) {
-        if (x == p.X && y == p.Y) return true;
-        const int m = land.MassAt(x, y);
-        return m >= 0 && std::find(masses.begin(), masses.end(), m) != masses.end();
-    };
-    // A mine is reached when the walk touches its footprint or the ring around it.
-    auto touches = [&](const TMine& m) {
-        const bool onRing =
-            p.X >= m.X - 1 && p.X <= m.X + m.Size && p.Y >= m.Y - 1 && p.Y <= m.Y + m.Size;
-        return onRing || Shares(m.Masses, masses);
-    };
 
     // Of the mines equally near, one that can be walked to is the one the player will use.
     const TMine* nearest = nullptr;
     for (const TMine& m : mines) {
         const int d = DistanceToBlock(p.X, p.Y, m);
-        const bool reachable = touches(m);
+        const bool reachable = Shares(m.Masses, masses);
         if (nearest == nullptr || d < p.NearestMineDistance ||
             (d == p.NearestMineDistance && reachable && !p.NearestMineReachable)) {
             nearest = &m;
@@ -93,9 +95,10 @@ TPlayerBalance MeasurePlayer(const TMapUnit& start, const std::vector<TMine>& mi
     }
     // A start off land still fells the forest beside it.
     p.LumberReachable = p.LumberReachable || land.ForestNear(p.X, p.Y);
-    for (const TMapUnit& other : starts) {
-        if (other.Owner == start.Owner) continue;
-        if (seen(other.X, other.Y)) p.ReachablePlayers.push_back(other.Owner + 1);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const TMapUnit& other = starts[k];
+        if (k == index) continue;
+        if (Shares(regions[k], masses)) p.ReachablePlayers.push_back(other.Owner + 1);
         const int d = std::max(std::abs(other.X - start.X), std::abs(other.Y - start.Y));
         if (p.NearestStartDistance < 0 || d < p.NearestStartDistance) p.NearestStartDistance = d;
     }
@@ -146,6 +149,11 @@ std::string Verdict(const TBalanceReport& r, bool anyMine, bool blank) {
     return "Unfair: " + figures;
 }
 
+int VerdictRank(const std::string& verdict) {
+    const std::string word = VerdictWord(verdict);
+    return word == "Fair" ? 2 : word == "Somewhat uneven" ? 1 : 0;
+}
+
 TBalanceScore Score(const TBalanceReport& r) {
     TBalanceScore score;
     score.AllPlaced = r.PlayersPlaced >= r.PlayersPresent;
@@ -155,18 +163,21 @@ TBalanceScore Score(const TBalanceReport& r) {
     score.AllTownHalls =
         std::all_of(r.Players.begin(), r.Players.end(),
                     [](const TPlayerBalance& p) { return p.TownHall || p.TownHallSite; });
+    score.StartsApart =
+        r.SmallestStartDistance < 0 || r.SmallestStartDistance >= r.StartDistanceMinimum;
+    score.VerdictRank = VerdictRank(r.Verdict);
+    score.MineDistanceSpread = std::max(0, r.MineDistanceSpread);
+    score.BuildablePercent = BuildablePercent(r);
     // Starts a quarter of the map apart are far enough; farther is not fairer.
     const int cap = r.StartDistanceCap;
     score.StartDistance =
         r.SmallestStartDistance < 0 ? cap : std::min(r.SmallestStartDistance, cap);
-    score.MineDistanceSpread = std::max(0, r.MineDistanceSpread);
-    score.BuildablePercent = BuildablePercent(r);
     return score;
 }
 
 auto ScoreKey(const TBalanceScore& s) {
-    return std::tuple(s.AllPlaced, s.AllMinesReachable, s.AllTownHalls, s.StartDistance,
-                      -s.MineDistanceSpread, s.BuildablePercent);
+    return std::tuple(s.AllPlaced, s.AllMinesReachable, s.AllTownHalls, s.StartsApart,
+                      s.VerdictRank, -s.MineDistanceSpread, s.BuildablePercent, s.StartDistance);
 }
 
 }  // namespace
@@ -204,10 +215,14 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
     const TLandIndex land(map);
+    // The mine's own cells are a building's, so only its ring holds land.
     for (TMine& m : mines)
         m.Masses = land.MassesAround(m.X - 1, m.Y - 1, m.X + m.Size, m.Y + m.Size);
-    for (const TMapUnit& s : starts)
-        report.Players.push_back(MeasurePlayer(s, mines, starts, land, townHalls));
+    std::vector<std::vector<int>> regions;
+    regions.reserve(starts.size());
+    for (const TMapUnit& s : starts) regions.push_back(land.MassesOf(s.X, s.Y));
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        report.Players.push_back(MeasurePlayer(k, mines, starts, regions, land, townHalls));
     report.PlayersPlaced = int(starts.size());
     if (playersPresent) {
         report.PlayersPresent = *playersPresent;
@@ -244,6 +259,7 @@ TBalanceReport BalanceReport(const TMapModel& map, std::optional<int> playersPre
     }
     const bool blank = !map.Tiles.empty() && counts[int(TGround::Blank)] == int(map.Tiles.size());
     report.Verdict = Verdict(report, !mines.empty(), blank);
+    report.StartDistanceMinimum = (map.Width + 7) / 8;
     report.StartDistanceCap = map.Width / 4;
     report.Score = Score(report);
     return report;
@@ -335,15 +351,15 @@ std::string BalanceJson(const TBalanceReport& r) {
 std::string ScoreText(const TBalanceReport& r) {
     const TBalanceScore& sc = r.Score;
     auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
-    const std::string starts = r.SmallestStartDistance < 0
-                                   ? std::string("n/a")
-                                   : Cells(r.SmallestStartDistance) + " apart";
+    const std::string nearest =
+        r.SmallestStartDistance < 0 ? std::string("n/a") : Cells(r.SmallestStartDistance);
     return std::to_string(r.PlayersPlaced) + " of " + std::to_string(r.PlayersPresent) +
            " placed; mines reachable: " + yes(sc.AllMinesReachable) +
-           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts " + starts + " (counted up to " +
-           std::to_string(r.StartDistanceCap) + "); mine spread " +
-           std::to_string(sc.MineDistanceSpread) + "; land ratio " +
-           FixedDecimals(sc.BuildablePercent / 100.0, 2);
+           "; town-hall room: " + yes(sc.AllTownHalls) + "; starts at least " +
+           Cells(r.StartDistanceMinimum) + " apart: " + yes(sc.StartsApart) + "; verdict " +
+           VerdictWord(r.Verdict) + "; mine spread " + std::to_string(sc.MineDistanceSpread) +
+           "; land ratio " + FixedDecimals(sc.BuildablePercent / 100.0, 2) + "; nearest starts " +
+           nearest + " (counted up to " + std::to_string(r.StartDistanceCap) + ")";
 }
 
 std::string ScoreJson(const TBalanceScore& sc) {
@@ -351,9 +367,11 @@ std::string ScoreJson(const TBalanceScore& sc) {
     json.BeginObject().Key("allPlayersPlaced").Bool(sc.AllPlaced);
     json.Key("allMinesReachable").Bool(sc.AllMinesReachable);
     json.Key("allTownHallSites").Bool(sc.AllTownHalls);
-    json.Key("startDistance").Number(sc.StartDistance);
+    json.Key("startsApart").Bool(sc.StartsApart);
+    json.Key("verdictRank").Number(sc.VerdictRank);
     json.Key("mineDistanceSpread").Number(sc.MineDistanceSpread);
-    json.Key("buildableRatio").Fixed(sc.BuildablePercent / 100.0, 2).EndObject();
+    json.Key("buildableRatio").Fixed(sc.BuildablePercent / 100.0, 2);
+    json.Key("startDistance").Number(sc.StartDistance).EndObject();
     return json.Json();
 }
 

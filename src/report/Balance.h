@@ -20,13 +20,14 @@ struct TPlayerBalance {
     int NearestMineDistance = -1;
     int NearestMineX = -1;
     int NearestMineY = -1;
-    // Whether that nearest mine can be walked to over land from the start.
+    // Whether a land unit can walk from the start to a cell beside that nearest mine.
     bool NearestMineReachable = false;
-    // Cells of buildable land (light and dark ground) reachable over land.
+    // Cells of buildable land (light and dark ground, no building on it) reachable over land.
     int ReachableBuildable = 0;
     // Whether forest touches the land reachable from the start.
     bool LumberReachable = false;
-    // Other players whose start can be walked to; the rest meet only by sea or air.
+    // Other players whose start can be walked to (the land their units start on); the rest meet
+    // only by sea or air.
     std::vector<int> ReachablePlayers;
     // Whether the player owns a town hall (or keep, or castle), and whether a legal town-hall
     // site (see TownHallSites.h) can be walked to from the start.
@@ -40,20 +41,26 @@ struct TPlayerBalance {
 //  1. every present player placed;
 //  2. every player's nearest gold mine reachable over land;
 //  3. every player with a town hall or a reachable town-hall site;
-//  4. the larger smallest distance between two starts, up to a quarter of the map's width
-//     (beyond that it counts as equal);
-//  5. the smaller spread of nearest-mine distances;
-//  6. the larger ratio of least to most reachable buildable land, in whole percent.
+//  4. every two starts at least an eighth of the map's width apart;
+//  5. the verdict: Fair over Somewhat uneven over the rest;
+//  6. the smaller spread of nearest-mine distances;
+//  7. the larger ratio of least to most reachable buildable land, in whole percent;
+//  8. the larger smallest distance between two starts, up to a quarter of the map's width
+//     (beyond that it counts as equal).
 // Equal scores rank equal; among candidates the earlier one is kept.
 struct TBalanceScore {
     bool AllPlaced = false;
     bool AllMinesReachable = false;
     bool AllTownHalls = false;
-    // The smallest start distance, capped; the cap when fewer than two start.
-    int StartDistance = 0;
+    // True also when fewer than two start.
+    bool StartsApart = false;
+    // 2 for "Fair", 1 for "Somewhat uneven", 0 for any other verdict.
+    int VerdictRank = 0;
     // 0 when fewer than two players have a nearest mine.
     int MineDistanceSpread = 0;
     int BuildablePercent = 0;
+    // The smallest start distance, capped; the cap when fewer than two start.
+    int StartDistance = 0;
 };
 
 bool operator==(const TBalanceScore& a, const TBalanceScore& b);
@@ -73,6 +80,8 @@ struct TBalanceReport {
     double BuildableRatio = 1;
     // Smallest NearestStartDistance; -1 when fewer than two players start.
     int SmallestStartDistance = -1;
+    // An eighth of the map's width, rounded up: starts nearer than this are too near.
+    int StartDistanceMinimum = 0;
     // A quarter of the map's width: starts this far apart are far enough.
     int StartDistanceCap = 0;
     // Players meant to be on the map, and start locations found on it.

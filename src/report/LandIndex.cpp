@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "mapfile/GameUnits.h"
 #include "preview/TileTerrain.h"
 #include "report/TownHallSites.h"
 
@@ -58,6 +59,23 @@ uint64_t LoadBytes(const uint8_t* p) {
 }
 
 constexpr uint64_t kLowBits = 0x0101010101010101u;  // bit 0 of every byte
+
+// Four movement words as the four 16-bit lanes of one number, the first lowest (on a machine
+// whose byte order puts them so; the callers check).
+uint64_t LoadWords(const uint16_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Bit j of the result is bit 0 of lane j: the multiplier moves lane j's bit to bit 48 + j, and
+// no other product reaches bits 48..51.
+uint64_t GatherLanes(uint64_t lanes) {
+    constexpr uint64_t kLaneBits = 0x0001000100010001u;
+    constexpr uint64_t kToTop =
+        (uint64_t(1) << 3) | (uint64_t(1) << 18) | (uint64_t(1) << 33) | (uint64_t(1) << 48);
+    return (((lanes & kLaneBits) * kToTop) >> 48) & 0xF;
+}
 
 // Bit j of the result is bit `bit` of byte j of `bytes`: eight cells' flags to eight cells' bits.
 uint64_t GatherBit(uint64_t bytes, int bit) {
@@ -121,6 +139,40 @@ TLandIndex::TLandIndex(const TMapModel& map)
             counts[int(TGround::Forest)] += CountOnes(walked[2]->Row(y)[x0 >> 6]);
         }
     }
+    // The shares above are the terrain's; where a land unit walks and builds, the movement
+    // words say when the map has them (they carry the generator's shallow water, secret passes,
+    // impassable land and reversed land and water, which the tiles do not show).
+    if (map.Movement.size() == map.Tiles.size()) {
+        for (int y = 0; y < h; ++y) {
+            const uint16_t* row = map.Movement.data() + std::size_t(y) * std::size_t(w);
+            for (int i = 0; i < words; ++i) {
+                const int x0 = i * 64, n = std::min(64, w - x0);
+                uint64_t walk = 0, build = 0;
+                int k = 0;
+                if constexpr (std::endian::native == std::endian::little) {
+                    for (; k + 4 <= n; k += 4) {
+                        const uint64_t four = LoadWords(row + x0 + k);
+                        walk |= GatherLanes(four & ~(four >> 7)) << k;
+                        build |= GatherLanes(four & ~(four >> 7) & ~(four >> 4)) << k;
+                    }
+                }
+                for (; k < n; ++k) {
+                    walk |= uint64_t(WalkableWord(row[x0 + k])) << k;
+                    build |= uint64_t(BuildableWord(row[x0 + k])) << k;
+                }
+                land.Row(y)[i] = walk;
+                buildableCells.Row(y)[i] = build;
+            }
+        }
+    }
+    // Buildings stand on the ground counted above and block walking and building over it.
+    ClearBuildings(map, land);
+    ClearBuildings(map, buildableCells);
+    for (const TMapUnit& u : map.Units)
+        if (IsBuilding(u.Type)) {
+            const int size = UnitFootprint(u.Type);
+            buildings.push_back({u.X, u.Y, u.X + size - 1, u.Y + size - 1});
+        }
     const TCellRows sites = TownHallSites(map, buildableCells);
 
     // Cut each row into runs, with its buildable cells, forest beside it and sites on it.

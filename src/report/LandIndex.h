@@ -1,7 +1,9 @@
 // The land masses of a map model, worked out once for all the players' measures: each cell's
-// ground as rows of bits, the land cut into runs (the land cells of a row between two others),
-// runs that touch across rows joined into eight-connected masses, and per mass its buildable
-// cells, whether forest touches it and whether it holds a town-hall site.
+// ground as rows of bits (land is what a land unit can stand on: walkable ground that no
+// building covers), the land cut into runs (the land cells of a row between two others), runs
+// that touch across rows joined into eight-connected masses, and per mass its buildable cells,
+// whether forest touches it and whether it holds a town-hall site. Eight-connected because the
+// game lets a unit step diagonally between two blocked cells: it checks only the destination.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +21,11 @@ struct TLandRun {
     int Parent;         // a run of the same mass, earlier or itself; the first run has itself
     int Buildable;      // cells
     bool Lumber, Site;  // forest beside it, a town-hall site's corner on it
+};
+
+// The cells a building covers, corners included.
+struct TFootprint {
+    int X0, Y0, X1, Y1;
 };
 
 // What every player's measures read, worked out once per map: each cell's ground as rows of
@@ -47,11 +54,22 @@ struct TLandIndex {
         return found;
     }
 
-    // The masses walked to from a start: the one it stands on, or, off land, every one beside it.
+    // The masses walked to from a start: the one it stands on; under a building, every one
+    // beside that building (its units leave by the cells around it); elsewhere off land (on
+    // water, a shore, a rock), every one beside the start.
     std::vector<int> MassesOf(int x, int y) const {
         const int m = MassAt(x, y);
         if (m >= 0) return {m};
-        return MassesAround(x - 1, y - 1, x + 1, y + 1);
+        std::vector<int> found;
+        bool covered = false;
+        for (const TFootprint& b : buildings) {
+            if (x < b.X0 || x > b.X1 || y < b.Y0 || y > b.Y1) continue;
+            covered = true;
+            for (int around : MassesAround(b.X0 - 1, b.Y0 - 1, b.X1 + 1, b.Y1 + 1))
+                if (std::find(found.begin(), found.end(), around) == found.end())
+                    found.push_back(around);
+        }
+        return covered ? found : MassesAround(x - 1, y - 1, x + 1, y + 1);
     }
 
     // Whether forest is on or beside cell (x, y).
@@ -70,6 +88,7 @@ struct TLandIndex {
     std::vector<int> massOfRun;  // 0..
     std::vector<int> buildable;  // per mass
     std::vector<uint8_t> lumber, site;
+    std::vector<TFootprint> buildings;
 };
 
 }  // namespace terrivox

@@ -1,8 +1,6 @@
-// Works on rows of bits: a cell is open when it is buildable and no building or mine's gap
-// covers it; a corner is a site when the 4 cells from it across are open (the row and itself
-// shifted by 1, 2 and 3, and-ed) in each of the 4 rows from it down. Units of one cell (workers,
-// critters, start locations) walk away and do not close a cell; anything larger is a building
-// and does.
+// Works on rows of bits: a corner is a site when the 4 cells from it across are open (the row
+// and itself shifted by 1, 2 and 3, and-ed) in each of the 4 rows from it down; then the corners
+// too near a gold mine are cleared, a span per row, as the distance rule gives them.
 #include "report/TownHallSites.h"
 
 #include <algorithm>
@@ -14,8 +12,10 @@ namespace terrivox {
 
 namespace {
 
-// Clears cells x0..x1 of a row, x0 <= x1 both on the map.
-void ClearSpan(uint64_t* row, int x0, int x1) {
+// Clears cells x0..x1 of a row of `width` cells; a span off the row clears what is on it.
+void ClearSpan(uint64_t* row, int width, int x0, int x1) {
+    x0 = std::max(0, x0);
+    x1 = std::min(width - 1, x1);
     for (int x = x0; x <= x1;) {
         const int lo = x & 63;
         const int hi = std::min(63, lo + (x1 - x));
@@ -25,7 +25,35 @@ void ClearSpan(uint64_t* row, int x0, int x1) {
     }
 }
 
+// The gap plus one between cells a..a+aSize-1 and b..b+bSize-1 of one axis; 0 when they overlap.
+int Gap(int a, int aSize, int b, int bSize) {
+    if (b > a + aSize - 1) return b - (a + aSize - 1);
+    if (a > b + bSize - 1) return a - (b + bSize - 1);
+    return 0;
+}
+
+int IntegerSquareRoot(int n) {
+    int r = 0;
+    while ((r + 1) * (r + 1) <= n) ++r;
+    return r;
+}
+
 }  // namespace
+
+int TownHallMineDistance(int tx, int ty, int mx, int my) {
+    const int mine = UnitFootprint(kGoldMine);
+    const int dx = Gap(tx, kTownHallSize, mx, mine), dy = Gap(ty, kTownHallSize, my, mine);
+    return IntegerSquareRoot(dx * dx + dy * dy);
+}
+
+void ClearBuildings(const TMapModel& map, TCellRows& cells) {
+    for (const TMapUnit& u : map.Units) {
+        if (!IsBuilding(u.Type)) continue;
+        const int size = UnitFootprint(u.Type);
+        for (int y = std::max(0, int(u.Y)); y <= std::min(map.Height - 1, u.Y + size - 1); ++y)
+            ClearSpan(cells.Row(y), map.Width, u.X, u.X + size - 1);
+    }
+}
 
 bool IsTownHall(uint8_t type) {
     switch (type) {
@@ -41,33 +69,20 @@ bool IsTownHall(uint8_t type) {
 }
 
 TCellRows TownHallSites(const TMapModel& map) {
-    TCellRows buildable(map.Width, map.Height);
+    TCellRows open(map.Width, map.Height);
+    const bool words = map.Movement.size() == map.Tiles.size();
     for (int y = 0; y < map.Height; ++y)
-        for (int x = 0; x < map.Width; ++x)
-            if (GroundKind(map.Tile(x, y)).Buildable)
-                buildable.Row(y)[x >> 6] |= uint64_t(1) << (x & 63);
-    return TownHallSites(map, buildable);
+        for (int x = 0; x < map.Width; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(map.Width) + std::size_t(x);
+            if (words ? BuildableWord(map.Movement[i]) : GroundKind(map.Tiles[i]).Buildable)
+                open.Row(y)[x >> 6] |= uint64_t(1) << (x & 63);
+        }
+    ClearBuildings(map, open);
+    return TownHallSites(map, open);
 }
 
-TCellRows TownHallSites(const TMapModel& map, const TCellRows& buildable) {
+TCellRows TownHallSites(const TMapModel& map, const TCellRows& open) {
     const int w = map.Width, h = map.Height;
-    TCellRows open = buildable;
-    auto close = [&](int x0, int y0, int x1, int y1) {
-        x0 = std::max(0, x0);
-        x1 = std::min(w - 1, x1);
-        if (x0 > x1) return;
-        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y) ClearSpan(open.Row(y), x0, x1);
-    };
-    for (const TMapUnit& u : map.Units) {
-        const int size = UnitFootprint(u.Type);
-        if (u.Type == kGoldMine) {
-            close(u.X - kTownHallMineGap, u.Y - kTownHallMineGap, u.X + size - 1 + kTownHallMineGap,
-                  u.Y + size - 1 + kTownHallMineGap);
-        } else if (size > 1) {
-            close(u.X, u.Y, u.X + size - 1, u.Y + size - 1);
-        }
-    }
-
     const int n = kTownHallSize;
     const int words = open.Words;
     // Bit x of a row of `across`: cells x..x+n-1 of that row are open. The clear bits past the
@@ -90,6 +105,23 @@ TCellRows TownHallSites(const TMapModel& map, const TCellRows& buildable) {
             uint64_t all = across.Row(y)[i];
             for (int k = 1; k < n; ++k) all &= across.Row(y + k)[i];
             s[i] = all;
+        }
+    }
+
+    // A corner row's gap to the mine (dy) leaves the gaps across (dx) up to some reach refused:
+    // those corners, from reach + n - 1 cells left of the mine to reach + its size - 1 right.
+    const int mine = UnitFootprint(kGoldMine);
+    for (const TMapUnit& u : map.Units) {
+        if (u.Type != kGoldMine) continue;
+        for (int ty = u.Y - n - kTownHallMineDistance + 1;
+             ty <= u.Y + mine + kTownHallMineDistance - 1; ++ty) {
+            if (ty < 0 || ty >= h) continue;
+            const int dy = Gap(ty, n, u.Y, mine);
+            int reach = 0;
+            while (reach < kTownHallMineDistance &&
+                   IntegerSquareRoot((reach + 1) * (reach + 1) + dy * dy) <= kTownHallMineDistance)
+                ++reach;
+            ClearSpan(sites.Row(ty), w, u.X - n + 1 - reach, u.X + mine - 1 + reach);
         }
     }
     return sites;

@@ -8,6 +8,21 @@
 
 namespace terrivox {
 
+bool TFairestTally::Offer(int index, const TBalanceScore& score) {
+    if (Chosen < 0 || FairerThan(score, chosen_)) {
+        RunnerUp = Chosen;
+        runnerUp_ = chosen_;
+        Chosen = index;
+        chosen_ = score;
+        return true;
+    }
+    if (RunnerUp < 0 || FairerThan(score, runnerUp_)) {
+        RunnerUp = index;
+        runnerUp_ = score;
+    }
+    return false;
+}
+
 TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
                              const TRunOptions& options, TRunObserver& observer,
                              TUnplacedAnswerer& answerer, int candidates,
@@ -17,10 +32,7 @@ TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
                                     std::to_string(kMaxCandidates));
     TFairestResult result;
     result.Candidates.reserve(std::size_t(candidates));
-    auto fairerThan = [&](const TCandidate& c, int other) {
-        return other < 0 ||
-               FairerThan(c.Report.Score, result.Candidates[std::size_t(other)].Report.Score);
-    };
+    TFairestTally tally;
     for (int n = 1; n <= candidates; ++n) {
         if (search.CandidateStarting) search.CandidateStarting(n, candidates);
         TCandidate c;
@@ -30,21 +42,18 @@ TFairestResult FairestOfRoad(const TMapSettings& record, TRandom& random,
         TMapModel map = std::move(c.Road.Map);
         c.Road.Bytes.clear();
         c.Road.Map = {};
-        const int index = n - 1;
         if (c.Road.Written()) {
             c.Report = BalanceReport(map, c.Road.PlayersPresent);
-            if (fairerThan(c, result.Chosen)) {
-                result.RunnerUp = result.Chosen;
-                result.Chosen = index;
+            if (tally.Offer(n - 1, c.Report.Score)) {
                 result.Bytes = std::move(bytes);
                 result.Map = std::move(map);
-            } else if (fairerThan(c, result.RunnerUp)) {
-                result.RunnerUp = index;
             }
         }
         result.Candidates.push_back(std::move(c));
         if (search.CandidateDone) search.CandidateDone(result.Candidates.back(), candidates);
     }
+    result.Chosen = tally.Chosen;
+    result.RunnerUp = tally.RunnerUp;
     return result;
 }
 

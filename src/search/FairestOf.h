@@ -34,6 +34,19 @@ struct TFairestResult {
     const TCandidate& ChosenCandidate() const { return Candidates.at(std::size_t(Chosen)); }
 };
 
+// The fairest and the next fairest of the candidates offered so far, by their indexes
+// (FairerThan; of equal scores the earlier offered ranks first).
+class TFairestTally {
+public:
+    int Chosen = -1;
+    int RunnerUp = -1;
+    // Offers candidate `index`, offered in the order made; true when it is now the fairest.
+    bool Offer(int index, const TBalanceScore& score);
+
+private:
+    TBalanceScore chosen_, runnerUp_;
+};
+
 struct TFairestOptions {
     // Told the number of each candidate (1..N) before its road starts.
     std::function<void(int number, int candidates)> CandidateStarting;

@@ -1,14 +1,21 @@
+// The worker only makes the map; everything it tells goes to the driver as queued calls, and the
+// question waits for the box on the interface thread. The interface thread meanwhile runs a
+// local event loop, as a modal dialog would, which the worker's last queued call ends; calls are
+// delivered in order, so every progress it told is shown before the loop ends.
 #include "ui/DesktopRun.h"
 
+#include <QEventLoop>
 #include <QLabel>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <thread>
 
 #include "mapfile/MapWriter.h"
-#include "pipeline/GenerateMapRoad.h"
 #include "preview/Minimap.h"
 #include "report/Balance.h"
-#include "search/FairestOf.h"
 
 namespace terrivox::ui {
 
@@ -16,123 +23,108 @@ TDesktopRunDriver::TDesktopRunDriver(TPlatform& platform, QWidget* owner, QProgr
                                      QLabel* status)
     : platform_(platform), owner_(owner), bar_(bar), status_(status) {}
 
-void TDesktopRunDriver::SetProgress(int value) {
-    if (!bar_) return;
-    bar_->setValue(value);
-    bar_->repaint();
+void TDesktopRunDriver::Show(const TMakeProgress& p) {
+    if (p.Candidates > 0)
+        SetStatus(QString("Candidate %1/%2").arg(p.Candidate).arg(p.Candidates));
+    else if (!p.Stage.empty())
+        SetStatus(QString::fromStdString(p.Stage));
+    if (bar_) bar_->setValue(std::clamp(p.Percent, 0, 100));
 }
 
-void TDesktopRunDriver::SetCaption(const std::string& caption) {
-    if (!status_) return;
-    status_->setText(QString::fromStdString(caption));
-    status_->repaint();
+void TDesktopRunDriver::SetStatus(const QString& text) {
+    if (!status_ || status_->text() == text) return;
+    status_->setText(text);
 }
 
 TUnplacedAnswer TDesktopRunDriver::AskUnplacedPlayers(const std::string& text) {
-    TBoxAnswer box = platform_.AskAbortRetryIgnore(owner_, QString::fromStdString(text));
-    TUnplacedAnswer answer = box == TBoxAnswer::Retry    ? TUnplacedAnswer::Retry
-                             : box == TBoxAnswer::Ignore ? TUnplacedAnswer::Ignore
-                                                         : TUnplacedAnswer::Abort;
-    answers_.push_back(answer);
-    return answer;
+    TBoxAnswer box = TBoxAnswer::Abort;
+    QMetaObject::invokeMethod(
+        this, [&] { box = platform_.AskAbortRetryIgnore(owner_, QString::fromStdString(text)); },
+        Qt::BlockingQueuedConnection);
+    return box == TBoxAnswer::Retry    ? TUnplacedAnswer::Retry
+           : box == TBoxAnswer::Ignore ? TUnplacedAnswer::Ignore
+                                       : TUnplacedAnswer::Abort;
 }
 
-void TDesktopRunDriver::ShowInformation(const std::string& text) {
-    platform_.ShowInformation(owner_, QString::fromStdString(text));
+void TDesktopRunDriver::ShowInformation(const QString& text) {
+    platform_.ShowInformation(owner_, text);
 }
 
 namespace {
 
-// Between the road and the window during a search: the bar shows the candidates done plus the
-// running one's share and never falls back (a road goes back to 0 as it ends, and a retried
-// terrain starts over); the caption stays on the candidate count.
-class TCandidateProgress final : public TRunObserver {
-public:
-    TCandidateProgress(TRunObserver& window, int candidates)
-        : window_(window), candidates_(candidates) {}
-    void Starting(int number) {
-        number_ = number;
-        window_.SetCaption("Candidate " + std::to_string(number) + " of " +
-                           std::to_string(candidates_));
-        SetProgress(0);
-    }
-    void Done() { Show(number_ * 100 / candidates_); }
-    void SetProgress(int value) override {
-        Show(((number_ - 1) * 100 + std::clamp(value, 0, 100)) / candidates_);
-    }
-    void SetCaption(const std::string&) override {}
+// Runs MakeMap on a worker thread and waits for it with the window answering. Returns what it
+// returned, or throws what it threw. The worker has its own copy of the settings, so a page
+// that stores itself meanwhile changes nothing under it.
+std::optional<TMadeMap> MakeMapLive(const TMapSettings settings, TRandom& random,
+                                    TMakeRequest request, TDesktopRunDriver& driver) {
+    request.Progress = [&driver](const TMakeProgress& p) {
+        QMetaObject::invokeMethod(
+            &driver, [&driver, p] { driver.Show(p); }, Qt::QueuedConnection);
+    };
+    request.Cancelled = [&driver] { return driver.Cancelled(); };
+    request.Answerer = &driver;
 
-private:
-    void Show(int value) {
-        if (value <= shown_) return;
-        shown_ = value;
-        window_.SetProgress(value);
-    }
-
-    TRunObserver& window_;
-    int candidates_;
-    int number_ = 1;
-    int shown_ = -1;
-};
-
-std::string Figures(const TCandidate& c) {
-    return ScoreText(c.Report) + "; " + VerdictWord(c.Report.Verdict);
+    QEventLoop loop;
+    std::optional<TMadeMap> made;
+    std::exception_ptr error;
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        try {
+            made = MakeMap(settings, random, request);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    // Left early only when the program quits: the run stops at its next stage.
+    if (!finished) driver.Cancel();
+    worker.join();
+    if (error) std::rethrow_exception(error);
+    return made;
 }
 
-// What the window shows of a road's run, written or not.
-void TakeRoad(TDesktopRun& run, const TRoadResult& road) {
-    run.Seed = road.Seed;
-    run.MapSize = road.MapSize;
-    run.PlayersPresent = road.PlayersPresent;
-    run.PlayersPlaced = road.PlayersPlaced;
-    run.Attempts = road.Attempts;
-}
+std::string Figures(const TCandidate* c) { return c ? CandidateFigures(*c) : std::string(); }
 
-// Saves the map, keeps its picture and report for the Map Preview window, and says so.
-void Finish(TDesktopRun& run, const std::vector<uint8_t>& bytes, const TMapModel& map,
-            const TBalanceReport& report, TDesktopRunDriver& driver) {
-    SaveMapFile(bytes, run.Path);
-    run.Written = true;
-    run.Picture = RenderMinimap(map, PreviewScale(run.MapSize));
-    run.Balance = BalanceText(report);
-    driver.ShowInformation("Done Creating MapFile");
-}
-
-TDesktopRun RunFairest(TDesktopRun run, const TMapSettings& settings, TRandom& random,
-                       const TRunOptions& options, TDesktopRunDriver& driver, int candidates) {
-    run.Candidates = candidates;
-    run.FirstSeed = random.Seed();
-    TCandidateProgress progress(driver, candidates);
-    TFairestOptions search;
-    search.CandidateStarting = [&](int number, int) { progress.Starting(number); };
-    search.CandidateDone = [&](const TCandidate&, int) { progress.Done(); };
-    TFairestResult result =
-        FairestOfRoad(settings, random, options, progress, driver, candidates, search);
-    run.Answers = driver.Answers();
-    const TCandidate& last = result.Candidates.back();
-    if (!result.Written()) {
-        TakeRoad(run, last.Road);
-        return run;
+// What the window shows of a finished run, written or not.
+void TakeMade(TDesktopRun& run, const TMadeMap& made) {
+    run.Seed = made.Road.Seed;
+    run.MapSize = made.Road.MapSize;
+    run.PlayersPresent = made.Road.PlayersPresent;
+    run.PlayersPlaced = made.Road.PlayersPlaced;
+    run.Attempts = made.Road.Attempts;
+    run.Candidates = made.Candidates;
+    run.FirstSeed = made.FirstSeed;
+    run.Unplaced = made.Unplaced;
+    if (const TCandidate* chosen = made.ChosenCandidate()) {
+        run.Chosen = chosen->Number;
+        run.ChosenFigures = Figures(chosen);
     }
-    const TCandidate& chosen = result.ChosenCandidate();
-    TakeRoad(run, chosen.Road);
-    run.Chosen = chosen.Number;
-    run.ChosenFigures = Figures(chosen);
-    if (result.RunnerUp >= 0) {
-        const TCandidate& second = result.Candidates.at(std::size_t(result.RunnerUp));
-        run.RunnerUp = second.Number;
-        run.RunnerUpSeed = second.Road.Seed;
+    if (const TCandidate* second = made.RunnerUpCandidate()) {
+        run.RunnerUp = second->Number;
+        run.RunnerUpSeed = second->Road.Seed;
         run.RunnerUpFigures = Figures(second);
     }
-    Finish(run, result.Bytes, result.Map, chosen.Report, driver);
-    return run;
+}
+
+// Why no map was written, when the user did not choose it.
+QString NotWrittenText(const TDesktopRun& run, const TMadeMap& made) {
+    if (made.Road.End != TRoadEnd::UnplacedNoWarnings) return {};
+    if (run.Candidates > 1)
+        return QString("No map written: none of the %1 candidates placed all %2 players")
+            .arg(run.Candidates)
+            .arg(run.PlayersPresent);
+    return QString("No map written: %1 of %2 players could not be placed")
+        .arg(run.PlayersPresent - run.PlayersPlaced)
+        .arg(run.PlayersPresent);
 }
 
 }  // namespace
 
 int PreviewScale(int mapWidth) {
     if (mapWidth <= 0) return kDefaultMinimapScale;
-    return std::clamp(512 / mapWidth, 1, kMaxMinimapScale);
+    return std::clamp(kPreviewPixels / mapWidth, 1, kMaxMinimapScale);
 }
 
 TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
@@ -142,16 +134,35 @@ TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
     run.Path = path;
     run.Seed = random.Seed();
     run.Settings = settings;
-    run.ShowWarnings = options.ShowWarnings;
-    run.Compensate = options.Compensate;
-    if (candidates > 1) return RunFairest(run, settings, random, options, driver, candidates);
 
-    TRoadResult result = GenerateMapRoad(settings, random, options, driver, driver);
-    TakeRoad(run, result);
-    run.Answers = driver.Answers();
-    if (!result.Written()) return run;
-    // The run knows how many players the map was made for; the file alone does not say.
-    Finish(run, result.Bytes, result.Map, BalanceReport(result.Map, result.PlayersPresent), driver);
+    TMakeRequest request;
+    request.Options = options;
+    request.Candidates = std::max(1, candidates);
+    // The user answers a plain run's every attempt, as often as wished; a search's candidates
+    // make their maps anyway, and the user is asked once, after it, when none placed everyone.
+    request.MaxAttempts = 0;
+    if (request.Candidates > 1) request.OnUnplaced = TUnplacedAnswer::Ignore;
+    std::optional<TMadeMap> made = MakeMapLive(settings, random, request, driver);
+    if (!made) {
+        run.Cancelled = true;
+        driver.SetStatus("Cancelled");
+        return run;
+    }
+    TakeMade(run, *made);
+    run.Remake = RemakeOf(*made, request, settings);
+    if (!made->Written()) {
+        driver.SetStatus("No map written");
+        const QString why = NotWrittenText(run, *made);
+        if (!why.isEmpty()) driver.ShowInformation(why + ".");
+        return run;
+    }
+    SaveMapFile(made->Road.Bytes, run.Path);
+    run.Written = true;
+    run.Picture = RenderMinimap(made->Road.Map, PreviewScale(run.MapSize));
+    run.Balance = BalanceText(made->Report);
+    // The box says it; the status line clears as the road's last caption always did.
+    driver.SetStatus("");
+    driver.ShowInformation("Done Creating MapFile");
     return run;
 }
 

@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "settings/ConfigFile.h"
@@ -19,52 +18,11 @@
 
 namespace terrivox::ui {
 
-namespace {
-
-QString ShellQuoted(const QString& word) {
-    static const QRegularExpression plain("^[A-Za-z0-9_./:=+-]+$");
-    if (plain.match(word).hasMatch()) return word;
-    QString quoted = word;
-    quoted.replace("'", "'\\''");
-    return "'" + quoted + "'";
-}
-
-bool AllRetry(const std::vector<TUnplacedAnswer>& answers) {
-    for (TUnplacedAnswer a : answers)
-        if (a != TUnplacedAnswer::Retry) return false;
-    return true;
-}
-
-// Whether the command line can give the answers the user gave during the run.
-bool AnswersExpressible(const std::vector<TUnplacedAnswer>& answers) {
-    if (answers.empty() || AllRetry(answers)) return true;
-    return answers.size() == 1 && answers[0] == TUnplacedAnswer::Ignore;
-}
-
-}  // namespace
-
 QString GenerateCommandLine(const TDesktopRun& run, const QString& configPath) {
-    // A search is remade from the state it started from; the chosen seed alone remakes the map.
-    const bool search = run.Candidates > 1;
-    QStringList words = {"terrivox", "generate",
-                         "--config", ShellQuoted(configPath),
-                         "--seed",   QString::number(search ? run.FirstSeed : run.Seed)};
-    if (search) words << "--fairest-of" << QString::number(run.Candidates);
-    words << "--output" << ShellQuoted(QFile::decodeName(run.Path.c_str()));
-    // The command line takes the switches from the configuration unless told otherwise.
-    if (run.ShowWarnings != (run.Settings.ShowWarnings != 0))
-        words << (run.ShowWarnings ? "--warnings" : "--no-warnings");
-    if (run.Compensate != (run.Settings.Compensate != 0))
-        words << (run.Compensate ? "--compensate" : "--no-compensate");
-    if (!run.Answers.empty() && AllRetry(run.Answers)) {
-        words << "--on-unplaced"
-              << "retry";
-        if (run.Attempts > 50) words << "--max-attempts" << QString::number(run.Attempts);
-    } else if (run.Answers.size() == 1 && run.Answers[0] == TUnplacedAnswer::Ignore) {
-        words << "--on-unplaced"
-              << "ignore";
-    }
-    return words.join(' ');
+    TRemakeCommand command = run.Remake.Command;
+    command.Config = QFile::encodeName(configPath).toStdString();
+    command.Output = run.Path;
+    return QFile::decodeName(CommandLine(command).c_str());
 }
 
 TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
@@ -84,11 +42,17 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     imgMap->setObjectName("imgMap");
     imgMap->setAlignment(Qt::AlignCenter);
     imgMap->setFrameShape(QFrame::StyledPanel);
+    // Room for the largest picture (every map size is shown about 512 pixels across), so the
+    // window keeps its size from map to map.
+    const int picture = kPreviewPixels + 2 * imgMap->frameWidth();
+    imgMap->setFixedSize(picture, picture);
 
     lblPath = new QLabel(this);
     lblPath->setObjectName("lblPath");
     lblPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblPath->setWordWrap(true);
+    lblPath->setFixedHeight(lblPath->fontMetrics().lineSpacing() * 2);
+    lblPath->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblSeed = new QLabel(this);
     lblSeed->setObjectName("lblSeed");
     lblSeed->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -102,7 +66,9 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     memBalance->setObjectName("memBalance");
     memBalance->setReadOnly(true);
     memBalance->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memBalance->setMinimumWidth(420);
+    // Wide enough that eight players' lines and the fairest-of lines stand beside the map.
+    memBalance->setFixedWidth(700);
+    memBalance->setFont(DesktopFont(12));
 
     // Long paths wrap rather than scroll, so the whole command is always in sight.
     edCommandLine = new QPlainTextEdit(this);
@@ -114,34 +80,36 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     lblCommandHint = new QLabel(this);
     lblCommandHint->setObjectName("lblCommandHint");
     lblCommandHint->setWordWrap(true);
+    lblCommandHint->setFixedHeight(lblCommandHint->fontMetrics().lineSpacing() * 3);
+    lblCommandHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btSaveSettings = new QPushButton("Save Settings...", this);
     btSaveSettings->setObjectName("btSaveSettings");
     connect(btSaveSettings, &QPushButton::clicked, this, &TfrmMapPreview::btSaveSettingsClick);
 
+    // The map with its file and seed below it; beside them, as tall, the report.
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(lblSeed, 1);
     seedRow->addWidget(btCopySeed);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(lblPath);
-    right->addLayout(seedRow);
-    auto* balanceCaption = new QLabel("Balance report:", this);
-    right->addWidget(balanceCaption);
-    right->addWidget(memBalance, 1);
-
+    auto* left = new QVBoxLayout;
+    left->addWidget(imgMap);
+    left->addWidget(lblPath);
+    left->addLayout(seedRow);
+    lblPath->setFixedWidth(picture);
     auto* top = new QHBoxLayout;
-    top->addWidget(imgMap, 0, Qt::AlignTop);
-    top->addLayout(right, 1);
+    top->addLayout(left);
+    top->addWidget(memBalance);
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(edCommandLine, 1);
     commandRow->addWidget(btSaveSettings, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
+    layout->addLayout(top);
     layout->addWidget(new QLabel("The same map from the command line:", this));
     layout->addLayout(commandRow);
     layout->addWidget(lblCommandHint);
+    // Every part has its own room: the window is as large as they need, and stays so.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
@@ -151,7 +119,6 @@ void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
     const TRgbaImage& p = run.Picture;
     QImage image(p.Rgba.data(), p.Width, p.Height, p.Width * 4, QImage::Format_RGBA8888);
     imgMap->setPixmap(QPixmap::fromImage(image.copy()));
-    imgMap->setFixedSize(p.Width + 4, p.Height + 4);
     lblPath->setText("Map file: " + QFile::decodeName(run.Path.c_str()));
     lblSeed->setText(QString("Seed: %1").arg(run.Seed));
     QString balance = QString::fromStdString(run.Balance);
@@ -184,8 +151,11 @@ void TfrmMapPreview::UpdateCommandLine() {
                          "random values were drawn) to the configuration file the command names."
                        : "The command names the settings saved in " + configPath_ + ".";
     if (run_.Candidates > 1)
-        hint += QString(" --seed %1 without --fairest-of remakes this map alone.").arg(run_.Seed);
-    if (!AnswersExpressible(run_.Answers))
+        hint += QString(" --seed %1 without --fairest-of remakes this map alone.")
+                    .arg(run_.Remake.Command.OnUnplaced == TUnplacedAnswer::Ignore
+                             ? QString("%1 --on-unplaced ignore").arg(run_.Seed)
+                             : QString::number(run_.Seed));
+    if (!run_.Remake.Exact)
         hint +=
             " The answers given to \"Unable to Place all Players\" during this run cannot "
             "be given on the command line.";

@@ -103,7 +103,9 @@ void TfrmVXMain::BuildWindow() {
         button->setGeometry(0, top, 121, height);
         if (text.isValid()) {
             QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, text);
+            // Greyed like the others while a run holds the column.
+            palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+            palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
             button->setPalette(palette);
         }
         return button;
@@ -125,6 +127,8 @@ void TfrmVXMain::BuildWindow() {
     lblMapperStatus = new QLabel(panel);
     lblMapperStatus->setObjectName("lblMapperStatus");
     lblMapperStatus->setGeometry(0, 328, 121, 16);
+    // Small enough for the longest line it shows, "Candidate 10000/10000".
+    lblMapperStatus->setFont(DesktopFont(11));
     connect(addButton("btGenerateMap", "Generate Map", 344, 51, {}), &QPushButton::clicked, this,
             &TfrmVXMain::btGenerateMapClick);
     // Generate Map has no menu entry; its shortcut belongs to the window.
@@ -135,6 +139,16 @@ void TfrmVXMain::BuildWindow() {
     connect(generateKey, &QAction::triggered, this, &TfrmVXMain::btGenerateMapClick);
 
     tabBridge_ = new TPageTabBridge(buttons_.front(), buttons_.back(), this);
+
+    // In Generate Map's place while a run goes; Escape presses it.
+    btCancelRun = new QPushButton("Cancel", client);
+    btCancelRun->setObjectName("btCancelRun");
+    btCancelRun->setGeometry(504, 344, 121, 51);
+    btCancelRun->setShortcut(Qt::Key_Escape);
+    btCancelRun->hide();
+    connect(btCancelRun, &QPushButton::clicked, this, [this] {
+        if (run_) run_->Cancel();
+    });
 
     ProgressBar = new QProgressBar(client);
     ProgressBar->setObjectName("ProgressBar");
@@ -282,21 +296,49 @@ void TfrmVXMain::btGenerateMapClick() {
     // A cancelled dialog makes no map.
     if (!platform_.Execute(this, sdSaveMap)) return;
     const std::string path = LocalPath(sdSaveMap.FileName);
+    const auto previousName = Settings().MapFileName;
     session_.NameMap(path);
     if (!MasterClose()) return;
 
     TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
     std::optional<TDesktopRun> run;
-    const std::string error = session_.Generate(path, [&](const TGenerateRequest& r) {
-        run = RunGenerateMap(r.Settings, r.Random, r.Options, driver, r.Path, r.Candidates);
-    });
-    if (!error.empty()) platform_.ShowError(this, UiText(error));
+    {
+        TRunningLock lock(*this, driver);
+        const std::string error = session_.Generate(path, [&](const TGenerateRequest& r) {
+            run = RunGenerateMap(r.Settings, r.Random, r.Options, driver, r.Path, r.Candidates);
+        });
+        if (!error.empty()) platform_.ShowError(this, UiText(error));
+    }
+    // The run resolved a copy, so the record is as it was, also after an error; a cancelled
+    // run leaves even the map's name.
+    if (run && run->Cancelled) Settings().MapFileName = previousName;
     ProgressBar->setValue(0);
     MasterOpen();
     if (run && run->Written && ShowMapPreview()) {
         if (!preview_) preview_ = new TfrmMapPreview(platform_, this);
         preview_->ShowRun(*run);
+    } else if (run && !run->Cancelled && preview_) {
+        // The window shows the last map written, which this run's is not.
+        preview_->close();
     }
+}
+
+TfrmVXMain::TRunningLock::TRunningLock(TfrmVXMain& window, TDesktopRunDriver& driver)
+    : window_(window) {
+    window_.run_ = &driver;
+    window_.centralWidget()->findChild<QWidget*>("pnlButtons")->setEnabled(false);
+    window_.pageArea_->setEnabled(false);
+    window_.menuBar()->setEnabled(false);
+    window_.btCancelRun->show();
+    window_.btCancelRun->setFocus();
+}
+
+TfrmVXMain::TRunningLock::~TRunningLock() {
+    window_.run_ = nullptr;
+    window_.btCancelRun->hide();
+    window_.menuBar()->setEnabled(true);
+    window_.pageArea_->setEnabled(true);
+    window_.centralWidget()->findChild<QWidget*>("pnlButtons")->setEnabled(true);
 }
 
 void TfrmVXMain::SaveCurrentSettings1Click() {
@@ -353,7 +395,9 @@ void TfrmVXMain::About1Click() {
 void TfrmVXMain::Exit1Click() { close(); }
 
 void TfrmVXMain::closeEvent(QCloseEvent* event) {
-    // Leaving writes nothing to disk; the open page stores itself into the record as it goes.
+    // Leaving writes nothing to disk, not even the map of a run still going; the open page
+    // stores itself into the record as it goes.
+    if (run_) run_->Cancel();
     for (int kind = 1; kind <= kPageKinds; ++kind) KillForm(kind);
     if (preview_) preview_->close();
     event->accept();

@@ -15,6 +15,7 @@
 #include "settings/ConfigPlaces.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
+#include "ui/DesktopRun.h"
 #include "ui/DesktopSession.h"
 #include "ui/MapPreview.h"
 #include "ui/PageBase.h"
@@ -106,6 +107,17 @@ private:
     // their ranges; false (the error shown, or the question cancelled) when it was not taken.
     bool TakeConfig(const TConfigRead& read);
     void PageClosedByUser(TVXPage& page);
+    // While a run goes: only Cancel (and Escape) answer; everything else waits.
+    class TRunningLock {
+    public:
+        TRunningLock(TfrmVXMain& window, TDesktopRunDriver& driver);
+        ~TRunningLock();
+        TRunningLock(const TRunningLock&) = delete;
+        TRunningLock& operator=(const TRunningLock&) = delete;
+
+    private:
+        TfrmVXMain& window_;
+    };
 
     TPlatform& platform_;
     TPageFactory factory_;
@@ -126,6 +138,8 @@ private:
     TFileDialog sdSaveConfig;
     TFileDialog sdSaveMap;
     QPointer<TfrmMapPreview> preview_;
+    QPushButton* btCancelRun = nullptr;
+    TDesktopRunDriver* run_ = nullptr;
 };
 
 }  // namespace terrivox::ui

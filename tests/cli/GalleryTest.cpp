@@ -53,13 +53,23 @@ std::vector<TListed> Listed(const std::string& html) {
     return maps;
 }
 
+// Four players on 64 by 64 land and water: maps that score differently, so an order can be
+// told from its reverse.
 void WriteConfig(const ScratchFolder& dir) {
     TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = 32;
-    s.LandWater = 70;
-    s.NumberOfPlayers = 3;
-    s.Controller[3] = 4;
-    s.ResGoldMine = 4;
+    s.MapSize = 64;
+    s.LandWater = 60;
+    s.BuildableLand = 80;
+    s.Rivers = 20;
+    s.Lakes = 10;
+    s.Forest = 30;
+    s.Mountains = 20;
+    s.NumberOfPlayers = 4;
+    s.HumanControlled = 1;
+    for (int k = 2; k <= 4; ++k) s.Controller[k] = 4;
+    for (int k = 5; k <= 8; ++k) s.Controller[k] = 3;
+    s.ResGoldMine = 6;
+    s.ResGoldAmt = 100;
     WriteConfigFile(s, dir / "c.vxp");
 }
 
@@ -79,16 +89,22 @@ TEST(Gallery, ListsEveryMapFairestFirstWithTheSeedAndCommandThatRemakeIt) {
     const std::vector<TListed> listed = Listed(html);
     ASSERT_EQ(listed.size(), 4u) << html.substr(0, 2000);
 
+    // Fairest first, and equal scores in the order made (the files are numbered so).
     std::vector<TBalanceScore> scores;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const TListed& m = listed[i];
         EXPECT_NE(out.find(m.file + ": seed " + m.seed + "\n"), std::string::npos) << m.file << "\n"
                                                                                    << out;
-        scores.push_back(BalanceReport(ReadMapFile(dir / m.file), 3).Score);
+        scores.push_back(BalanceReport(ReadMapFile(dir / m.file), 4).Score);
         if (i > 0) {
             EXPECT_FALSE(FairerThan(scores[i], scores[i - 1])) << "not fairest first at " << m.file;
+            if (scores[i] == scores[i - 1]) {
+                EXPECT_GT(m.file, listed[i - 1].file) << "a tie out of the order made";
+            }
         }
     }
+    ASSERT_TRUE(FairerThan(scores.front(), scores.back()))
+        << "the maps all score the same: the order cannot be checked";
     // Every map once; the page needs nothing from outside.
     for (const char* file : {"maps/m-1.pud", "maps/m-2.pud", "maps/m-3.pud", "maps/m-4.pud"})
         EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
@@ -112,6 +128,28 @@ TEST(Gallery, ListsEveryMapFairestFirstWithTheSeedAndCommandThatRemakeIt) {
               0)
         << remake;
     EXPECT_EQ(ReadBytes(dir / ("again/" + last.file)), ReadBytes(dir / last.file));
+}
+
+// A gallery that cannot be written is told, with the page's path, and the run ends with status
+// 1; the maps themselves are written all the same.
+TEST(Gallery, ThatCannotBeWrittenIsToldAndFailsTheRun) {
+    ScratchFolder dir;
+    WriteConfig(dir);
+    testkit::WriteBytes(dir / "plain.txt", "not a folder");
+    for (const char* gallery : {"plain.txt", "plain.txt/g"}) {
+        fs::remove(dir.Path() / "m.pud");
+        const int status = Shell(dir, std::string("'") + TERRIVOX_CLI +
+                                          "' generate --config c.vxp --seed 4 --output m.pud "
+                                          "--on-unplaced ignore --quiet --gallery " +
+                                          gallery + " >out.txt 2>err.txt");
+        EXPECT_EQ(status, 1) << gallery;
+        const std::string err = ReadBytes(dir / "err.txt");
+        EXPECT_NE(err.find(std::string(gallery) + "/index.html: "), std::string::npos)
+            << gallery << "\n"
+            << err;
+        EXPECT_TRUE(fs::exists(dir.Path() / "m.pud")) << gallery;
+        EXPECT_EQ(ReadBytes(dir / "plain.txt"), "not a folder");
+    }
 }
 
 // Headless Chromium draws the page as a user would see it; both orders must draw, and differ.

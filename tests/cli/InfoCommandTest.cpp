@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
 #include "InfoRenderRun.h"
 
 namespace terrivox {
@@ -57,6 +61,33 @@ TEST(InfoCommand, PrintsTheSameAsJsonForScripts) {
           // A map file does not say which seed made it.
           "{\"seed\": null, "}) {
         EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n---\n" << r.Out;
+    }
+}
+
+// A description holds bytes of the game's Latin-1 text: each comes out as its character in
+// UTF-8 (a byte of 0x80 and up never raw), quotes, backslashes and control bytes escaped, so any
+// JSON reader takes the line.
+TEST(InfoCommand, WritesEveryDescriptionByteAsValidJson) {
+    TScratch dir("info-text");
+    const struct {
+        std::vector<uint8_t> bytes;
+        std::string text;  // the same characters as a JSON string's inside, escaped
+    } cases[] = {
+        {{0x80}, R"(\u0080)"},
+        {{'C', 'a', 'f', 0xE9}, R"(Caf\u00e9)"},
+        {{0xFF, ' ', 0xA0}, R"(\u00ff \u00a0)"},
+        {{'"', '\\', 0x01, '\n', 0x7F}, R"(\"\\\u0001\n\u007f)"},
+    };
+    for (const auto& c : cases) {
+        TMapImage image = TMapImage::Standard(32);
+        std::vector<uint8_t>& desc = image.Data("DESC");
+        std::fill(desc.begin(), desc.end(), 0);
+        std::copy(c.bytes.begin(), c.bytes.end(), desc.begin());
+        const auto r = dir.Run({"info", "--json", dir.Write("text.pud", image.Bytes())});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        nlohmann::json parsed;
+        ASSERT_NO_THROW(parsed = nlohmann::json::parse(r.Out)) << r.Out.substr(0, 300);
+        EXPECT_EQ(parsed["description"], nlohmann::json::parse("\"" + c.text + "\""));
     }
 }
 

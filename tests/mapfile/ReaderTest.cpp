@@ -151,6 +151,8 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
     auto duplicated = standard();
     duplicated.Add("MTXM", std::vector<uint8_t>(2048, 0));
     auto unitOutside = TMapImage::Standard(32, 0x50, 0, {{32, 0, 2, 0, 0}});
+    auto thirdOutside =
+        TMapImage::Standard(32, 0x50, 0, {{1, 1, 2, 0, 0}, {2, 2, 3, 1, 0}, {5, 40, 92, 15, 0}});
     std::vector<uint8_t> notAMap = with("TYPE", std::vector<uint8_t>(16, 'x'));
 
     const Case cases[] = {
@@ -173,7 +175,10 @@ TEST(ReaderTest, RefusesBrokenFilesWithAClearMessage) {
         {"short oil map", with("OILM", std::vector<uint8_t>(100, 0)), "\"OILM\" has length 100"},
         {"partial unit record", with("UNIT", std::vector<uint8_t>(12, 0)),
          "not a whole number of 8-byte"},
-        {"unit off the map", unitOutside.Bytes(), "lies outside the 32 by 32 map"},
+        {"unit off the map", unitOutside.Bytes(),
+         "unit 1 (type 2) at x 32, y 0 lies outside the 32 by 32 map"},
+        {"third unit off the map", thirdOutside.Bytes(),
+         "unit 3 (type 92) at x 5, y 40 lies outside the 32 by 32 map"},
         {"twice the tiles", duplicated.Bytes(), "\"MTXM\" appears more than once"},
         {"short description", with("DESC", std::vector<uint8_t>(31, 0)),
          "\"DESC\" has length 31, expected 32"},

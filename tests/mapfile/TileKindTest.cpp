@@ -1,5 +1,6 @@
-// The generator's tile kinds and the preview's ground kinds side by side, and both against the
-// game's own maps: a tile is water exactly when the game's movement word lets ships on it.
+// The generator's tile kinds and the balance report's ground kinds side by side, and both
+// against the game's own maps: a tile is water exactly when the game's movement word lets ships
+// on it (for the report, also the shore tiles, which nobody uses).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TKindRow{"dark_against_light_water", 0x120, W, false, TGround::Water, false},
                     TKindRow{"dark_against_light_water_last", 0x1FF, W, false, TGround::Water,
                              false},
-                    TKindRow{"shore", 0x221, L, true, TGround::Land, false},
+                    TKindRow{"shore", 0x221, L, true, TGround::Water, false},
                     TKindRow{"dark_against_light_coast", 0x340, L, true, TGround::Land, false},
                     TKindRow{"mountain_edge", 0x4D0, M, false, TGround::Mountains, false},
                     TKindRow{"coast_against_ground", 0x520, L, false, TGround::Land, false},
@@ -97,8 +98,15 @@ TEST(TileKindsOnTheGamesMaps, WaterIsWhereShipsSail) {
             const bool water = (map.Movement[i] & kShipsBit) != 0;
             ASSERT_EQ(TileKind(tile).kind == TKind::Water, water)
                 << entry.path().filename() << " tile " << std::hex << tile;
-            ASSERT_EQ(GroundKind(tile).Ground == TGround::Water, water)
+            // The balance report also counts the shore of water against coast as water: no
+            // ship sails it, and no land unit stands on it either.
+            const bool shore = (tile >> 8) == 0x2;
+            ASSERT_EQ(GroundKind(tile).Ground == TGround::Water, water || shore)
                 << entry.path().filename() << " tile " << std::hex << tile;
+            if (shore) {
+                ASSERT_FALSE(WalkableWord(map.Movement[i]))
+                    << entry.path().filename() << " tile " << std::hex << tile;
+            }
         }
     }
     EXPECT_GE(maps, 10);

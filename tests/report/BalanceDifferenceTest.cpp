@@ -1,12 +1,14 @@
 // The balance report's land masses and town-hall sites, worked out on rows of bits, against the
-// straightforward way kept here: a flood of every land mass over a bordered grid, one byte per
-// cell, and a summed-area table of blocked cells for the sites. Both must give the same players'
-// figures and shares on maps the road makes from random records and seeds (with starts moved
-// onto islands and off land), on drawn maps of odd widths with every kind of tile, and on the
-// shared real maps.
+// game's rules applied the straightforward way kept here: tile rules cell by cell, buildings
+// covering their footprints, a flood from each start over a grid, and every corner tested for a
+// town hall with the game's distance to every mine. Both must give the same players' figures
+// and shares on maps the road makes from random records and seeds (with starts moved onto
+// islands, off land and under buildings), on drawn maps of odd widths with every kind of tile,
+// and on the shared real maps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -28,128 +30,138 @@ namespace {
 
 // ---- The straightforward report ----
 
-std::vector<uint8_t> PlainTownHallSites(const TMapModel& map) {
-    const int w = map.Width, h = map.Height;
-    std::vector<uint8_t> blocked(std::size_t(w) * h, 0);
-    for (std::size_t i = 0; i < blocked.size(); ++i)
-        blocked[i] = !GroundKind(map.Tiles[i]).Buildable;
-    auto block = [&](int x0, int y0, int x1, int y1) {
-        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
-            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
-                blocked[std::size_t(y) * w + x] = 1;
-    };
-    for (const TMapUnit& u : map.Units) {
-        const int size = UnitFootprint(u.Type);
-        if (u.Type == kGoldMine) {
-            block(u.X - kTownHallMineGap, u.Y - kTownHallMineGap, u.X + size - 1 + kTownHallMineGap,
-                  u.Y + size - 1 + kTownHallMineGap);
-        } else if (size > 1) {
-            block(u.X, u.Y, u.X + size - 1, u.Y + size - 1);
+// The game's rules, cell by cell: a land unit stands on coast and ground (solid 0x03x..0x06x,
+// mixed 0x3xx, 0x5xx, 0x6xx) and builds on ground (0x05x, 0x06x, 0x6xx), where no building is;
+// a map's movement words, when it has them, say the same or overrule the tiles.
+bool WalkableTile(uint16_t t) {
+    const int family = t >> 8, solid = t >> 4;
+    return family == 0 ? solid >= 0x3 && solid <= 0x6
+                       : family == 0x3 || family == 0x5 || family == 0x6;
+}
+bool BuildableTile(uint16_t t) {
+    const int family = t >> 8, solid = t >> 4;
+    return family == 0 ? solid == 0x5 || solid == 0x6 : family == 0x6;
+}
+
+struct TPlainGrid {
+    explicit TPlainGrid(const TMapModel& map)
+        : w(map.Width), h(map.Height), covered(map.Tiles.size(), 0) {
+        for (const TMapUnit& u : map.Units) {
+            if (!IsBuilding(u.Type)) continue;
+            const int size = UnitFootprint(u.Type);
+            for (int y = u.Y; y < u.Y + size; ++y)
+                for (int x = u.X; x < u.X + size; ++x)
+                    if (map.OnMap(x, y)) covered[Cell(x, y)] = 1;
+        }
+        walk.resize(map.Tiles.size());
+        build.resize(map.Tiles.size());
+        // The movement words, when the map has them: land bit 0x01 set, blocking bit 0x80
+        // clear, and for building the no-building bit 0x10 clear too.
+        const bool words = map.Movement.size() == map.Tiles.size();
+        for (std::size_t i = 0; i < map.Tiles.size(); ++i) {
+            const uint16_t m = words ? map.Movement[i] : 0;
+            const bool walkWord = (m & 0x01) && !(m & 0x80), buildWord = walkWord && !(m & 0x10);
+            walk[i] = (words ? walkWord : WalkableTile(map.Tiles[i])) && !covered[i];
+            build[i] = (words ? buildWord : BuildableTile(map.Tiles[i])) && !covered[i];
         }
     }
+    std::size_t Cell(int x, int y) const { return std::size_t(y) * w + x; }
+    bool On(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+    bool Walk(int x, int y) const { return On(x, y) && walk[Cell(x, y)]; }
+    int w, h;
+    std::vector<uint8_t> covered, walk, build;
+};
+
+// Where the game lets a town hall's upper-left corner stand: 16 buildable cells, and every gold
+// mine farther than 3 by the game's distance (the footprints' gaps plus one, squared, summed,
+// integer square root).
+std::vector<uint8_t> PlainTownHallSites(const TMapModel& map, const TPlainGrid& grid) {
+    const int w = map.Width, h = map.Height, n = kTownHallSize;
     std::vector<uint8_t> sites(std::size_t(w) * h, 0);
-    const int n = kTownHallSize;
-    for (int y = 0; y + n <= h; ++y)
-        for (int x = 0; x + n <= w; ++x) {
+    auto gap = [](int t, int m) { return m >= t + 4 ? m - t - 3 : std::max(0, t - m - 2); };
+    for (int ty = 0; ty + n <= h; ++ty)
+        for (int tx = 0; tx + n <= w; ++tx) {
             bool open = true;
             for (int dy = 0; dy < n && open; ++dy)
                 for (int dx = 0; dx < n && open; ++dx)
-                    open = !blocked[std::size_t(y + dy) * w + x + dx];
-            sites[std::size_t(y) * w + x] = open;
+                    open = grid.build[grid.Cell(tx + dx, ty + dy)];
+            for (const TMapUnit& u : map.Units) {
+                if (u.Type != kGoldMine || !open) continue;
+                const int dx = gap(tx, u.X), dy = gap(ty, u.Y);
+                const int root = int(std::sqrt(double(dx * dx + dy * dy)));
+                open = root > 3;
+            }
+            sites[grid.Cell(tx, ty)] = open;
         }
     return sites;
 }
 
-struct TPlainLand {
-    explicit TPlainLand(const TMapModel& map)
-        : w(map.Width),
-          pw(map.Width + 2),
-          ground(map.Tiles.size()),
-          mass(std::size_t(map.Width + 2) * (map.Height + 2), 0),
-          forestNear(mass.size(), 0) {
-        const int offsets[8] = {-pw - 1, -pw, -pw + 1, -1, 1, pw - 1, pw, pw + 1};
-        for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = GroundKind(map.Tiles[i]);
-        for (int y = 0; y < map.Height; ++y)
-            for (int x = 0; x < w; ++x) {
-                const TGround g = ground[Cell(x, y)].Ground;
-                if (g == TGround::Land) mass[P(x, y)] = -1;
-                if (g == TGround::Forest) {
-                    forestNear[P(x, y)] = 1;
-                    for (int d : offsets) forestNear[P(x, y) + d] = 1;
-                }
-            }
-        int masses = 0;
-        std::vector<std::size_t> stack;
-        for (std::size_t first = 0; first < mass.size(); ++first) {
-            if (mass[first] != -1) continue;
-            mass[first] = ++masses;
-            stack.assign(1, first);
-            while (!stack.empty()) {
-                const std::size_t q = stack.back();
-                stack.pop_back();
-                for (int d : offsets) {
-                    const std::size_t n = q + std::size_t(std::ptrdiff_t(d));
-                    if (mass[n] != -1) continue;
-                    mass[n] = masses;
-                    stack.push_back(n);
-                }
-            }
+// The cells a start's units set out from: the start; the cells around the buildings covering
+// it; or, on ground nobody stands on, the cells beside it.
+std::vector<std::pair<int, int>> PlainSeeds(const TMapModel& map, const TPlainGrid& grid, int x,
+                                            int y) {
+    if (grid.Walk(x, y)) return {{x, y}};
+    std::vector<std::pair<int, int>> seeds;
+    bool covered = false;
+    for (const TMapUnit& u : map.Units) {
+        const int size = UnitFootprint(u.Type);
+        if (!IsBuilding(u.Type) || x < u.X || y < u.Y || x >= u.X + size || y >= u.Y + size)
+            continue;
+        covered = true;
+        for (int ry = u.Y - 1; ry <= u.Y + size; ++ry)
+            for (int rx = u.X - 1; rx <= u.X + size; ++rx)
+                if (grid.Walk(rx, ry)) seeds.push_back({rx, ry});
+    }
+    if (covered) return seeds;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (grid.Walk(x + dx, y + dy)) seeds.push_back({x + dx, y + dy});
+    return seeds;
+}
+
+// Every cell walked to from the seeds, eight neighbours a step.
+std::vector<uint8_t> PlainFlood(const TPlainGrid& grid,
+                                const std::vector<std::pair<int, int>>& seeds) {
+    std::vector<uint8_t> seen(grid.walk.size(), 0);
+    std::vector<std::pair<int, int>> stack;
+    for (auto [x, y] : seeds)
+        if (!seen[grid.Cell(x, y)]) {
+            seen[grid.Cell(x, y)] = 1;
+            stack.push_back({x, y});
         }
-        buildable.assign(std::size_t(masses) + 1, 0);
-        lumber.assign(buildable.size(), 0);
-        site.assign(buildable.size(), 0);
-        const std::vector<uint8_t> sites = PlainTownHallSites(map);
-        for (int y = 0; y < map.Height; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int m = mass[P(x, y)];
-                if (m <= 0) continue;
-                buildable[std::size_t(m)] += ground[Cell(x, y)].Buildable;
-                lumber[std::size_t(m)] |= forestNear[P(x, y)];
-                site[std::size_t(m)] |= sites[Cell(x, y)];
-            }
-    }
-    std::size_t Cell(int x, int y) const { return std::size_t(y) * w + x; }
-    std::size_t P(int x, int y) const { return std::size_t(y + 1) * pw + x + 1; }
-    std::vector<int> MassesOf(int x, int y) const {
-        if (mass[P(x, y)] > 0) return {mass[P(x, y)]};
-        std::vector<int> found;
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int m = mass[P(x + dx, y + dy)];
-                if (m > 0 && std::find(found.begin(), found.end(), m) == found.end())
-                    found.push_back(m);
-            }
-        return found;
+            for (int dx = -1; dx <= 1; ++dx)
+                if (grid.Walk(x + dx, y + dy) && !seen[grid.Cell(x + dx, y + dy)]) {
+                    seen[grid.Cell(x + dx, y + dy)] = 1;
+                    stack.push_back({x + dx, y + dy});
+                }
     }
-    int w, pw;
-    std::vector<TGroundKind> ground;
-    std::vector<int> mass;
-    std::vector<uint8_t> forestNear;
-    std::vector<int> buildable;
-    std::vector<uint8_t> lumber, site;
-};
+    return seen;
+}
 
 struct TPlainMine {
     int X, Y, Size;
 };
 
-TPlayerBalance PlainPlayer(const TMapModel& map, const TMapUnit& start,
+TPlayerBalance PlainPlayer(const TMapModel& map, std::size_t index,
                            const std::vector<TPlainMine>& mines,
-                           const std::vector<TMapUnit>& starts, const TPlainLand& land) {
+                           const std::vector<TMapUnit>& starts,
+                           const std::vector<std::vector<std::pair<int, int>>>& seeds,
+                           const TPlainGrid& grid, const std::vector<uint8_t>& sites) {
+    const TMapUnit& start = starts[index];
     TPlayerBalance p;
     p.Player = start.Owner + 1;
     p.X = start.X;
     p.Y = start.Y;
-    const std::vector<int> masses = land.MassesOf(p.X, p.Y);
-    auto seen = [&](int x, int y) {
-        if (x == p.X && y == p.Y) return true;
-        const int m = land.mass[land.P(x, y)];
-        return m > 0 && std::find(masses.begin(), masses.end(), m) != masses.end();
-    };
+    const std::vector<uint8_t> region = PlainFlood(grid, seeds[index]);
+    auto in = [&](int x, int y) { return grid.On(x, y) && region[grid.Cell(x, y)]; };
     auto touches = [&](const TPlainMine& m) {
         for (int y = m.Y - 1; y <= m.Y + m.Size; ++y)
             for (int x = m.X - 1; x <= m.X + m.Size; ++x)
-                if (map.OnMap(x, y) && seen(x, y)) return true;
+                if (in(x, y)) return true;
         return false;
     };
     const TPlainMine* nearest = nullptr;
@@ -169,15 +181,29 @@ TPlayerBalance PlainPlayer(const TMapModel& map, const TMapUnit& start,
         p.NearestMineX = nearest->X;
         p.NearestMineY = nearest->Y;
     }
-    for (int m : masses) {
-        p.ReachableBuildable += land.buildable[std::size_t(m)];
-        p.LumberReachable = p.LumberReachable || land.lumber[std::size_t(m)];
-        p.TownHallSite = p.TownHallSite || land.site[std::size_t(m)];
-    }
-    p.LumberReachable = p.LumberReachable || land.forestNear[land.P(p.X, p.Y)];
-    for (const TMapUnit& other : starts) {
-        if (other.Owner == start.Owner) continue;
-        if (seen(other.X, other.Y)) p.ReachablePlayers.push_back(other.Owner + 1);
+    auto forestAt = [&](int x, int y) {
+        return grid.On(x, y) && GroundKind(map.Tile(x, y)).Ground == TGround::Forest;
+    };
+    auto forestBeside = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (forestAt(x + dx, y + dy)) return true;
+        return false;
+    };
+    for (int y = 0; y < map.Height; ++y)
+        for (int x = 0; x < map.Width; ++x) {
+            if (!in(x, y)) continue;
+            p.ReachableBuildable += grid.build[grid.Cell(x, y)];
+            p.LumberReachable = p.LumberReachable || forestBeside(x, y);
+            p.TownHallSite = p.TownHallSite || sites[grid.Cell(x, y)];
+        }
+    p.LumberReachable = p.LumberReachable || forestBeside(p.X, p.Y);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        if (k == index) continue;
+        const TMapUnit& other = starts[k];
+        if (std::any_of(seeds[k].begin(), seeds[k].end(),
+                        [&](std::pair<int, int> c) { return in(c.first, c.second); }))
+            p.ReachablePlayers.push_back(other.Owner + 1);
         const int d = std::max(std::abs(other.X - start.X), std::abs(other.Y - start.Y));
         if (p.NearestStartDistance < 0 || d < p.NearestStartDistance) p.NearestStartDistance = d;
     }
@@ -188,7 +214,10 @@ TPlayerBalance PlainPlayer(const TMapModel& map, const TMapUnit& start,
 
 struct TPlainReport {
     std::vector<TPlayerBalance> players;
-    int counts[6] = {};
+    std::vector<uint8_t> sites;
+    // Water (with the shore of water against coast), walkable land, forest, mountains (with
+    // mountains against coast), and the rest.
+    int water = 0, land = 0, forest = 0, mountains = 0, blank = 0;
 };
 
 TPlainReport PlainReport(const TMapModel& map) {
@@ -204,10 +233,26 @@ TPlainReport PlainReport(const TMapModel& map) {
     }
     std::sort(starts.begin(), starts.end(),
               [](const TMapUnit& a, const TMapUnit& b) { return a.Owner < b.Owner; });
-    const TPlainLand land(map);
+    const TPlainGrid grid(map);
     TPlainReport r;
-    for (const TMapUnit& s : starts) r.players.push_back(PlainPlayer(map, s, mines, starts, land));
-    for (const TGroundKind& g : land.ground) ++r.counts[static_cast<int>(g.Ground)];
+    r.sites = PlainTownHallSites(map, grid);
+    std::vector<std::vector<std::pair<int, int>>> seeds;
+    for (const TMapUnit& s : starts) seeds.push_back(PlainSeeds(map, grid, s.X, s.Y));
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        r.players.push_back(PlainPlayer(map, k, mines, starts, seeds, grid, r.sites));
+    for (uint16_t t : map.Tiles) {
+        const int family = t >> 8, solid = t >> 4;
+        if (WalkableTile(t))
+            ++r.land;
+        else if (family == 0 ? solid == 0x1 || solid == 0x2 : family == 0x1 || family == 0x2)
+            ++r.water;
+        else if (family == 0 ? solid == 0x7 : family == 0x7)
+            ++r.forest;
+        else if (family == 0 ? solid == 0x8 : family == 0x4)
+            ++r.mountains;
+        else if (family == 0 ? solid == 0 || solid > 0xC : family > 0xB)
+            ++r.blank;
+    }
     return r;
 }
 
@@ -242,21 +287,19 @@ bool SameReport(const TMapModel& map, const std::string& name) {
         expect(a.NearestStartDistance == b.NearestStartDistance, who + "nearest start");
     }
     const double cells = map.Tiles.empty() ? 1.0 : double(map.Tiles.size());
-    expect(fast.WaterShare == 100.0 * plain.counts[int(TGround::Water)] / cells, "water share");
-    expect(fast.LandShare == 100.0 * plain.counts[int(TGround::Land)] / cells, "land share");
-    expect(fast.ForestShare == 100.0 * plain.counts[int(TGround::Forest)] / cells, "forest share");
-    expect(fast.MountainShare == 100.0 * plain.counts[int(TGround::Mountains)] / cells,
-           "mountain share");
-    const bool blank = !map.Tiles.empty() && plain.counts[int(TGround::Blank)] == int(cells);
+    expect(fast.WaterShare == 100.0 * plain.water / cells, "water share");
+    expect(fast.LandShare == 100.0 * plain.land / cells, "land share");
+    expect(fast.ForestShare == 100.0 * plain.forest / cells, "forest share");
+    expect(fast.MountainShare == 100.0 * plain.mountains / cells, "mountain share");
+    const bool blank = !map.Tiles.empty() && plain.blank == int(cells);
     expect((fast.Verdict.rfind("Nothing to judge", 0) == 0) == (blank && fast.Players.size() >= 2),
            "blank verdict");
 
     const TCellRows sites = TownHallSites(map);
-    const std::vector<uint8_t> plainSites = PlainTownHallSites(map);
     int differing = 0;
     for (int y = 0; y < map.Height; ++y)
         for (int x = 0; x < map.Width; ++x)
-            differing += sites.Test(x, y) != bool(plainSites[std::size_t(y) * map.Width + x]);
+            differing += sites.Test(x, y) != bool(plain.sites[std::size_t(y) * map.Width + x]);
     expect(differing == 0, std::to_string(differing) + " town-hall sites differ");
     for (int y = 0; y < sites.Height; ++y)
         for (int i = 0; i < sites.Words; ++i) {
@@ -277,11 +320,19 @@ TMapModel Stirred(TMapModel map, std::mt19937& pick) {
             u.X = cell(map.Width);
             u.Y = cell(map.Height);
         }
-    static constexpr uint8_t kBuildings[] = {74, 75, 88, 91, 92, 58, 22, 11};
-    const int added = int(pick() % 6);
-    for (int k = 0; k < added; ++k)
-        map.Units.push_back(
-            {cell(map.Width), cell(map.Height), kBuildings[pick() % 8], uint8_t(pick() % 9), 0});
+    // Buildings of every size, and units that do not block: a knight, a hero, an oil patch, the
+    // Circle of Power, a corpse.
+    static constexpr uint8_t kUnits[] = {74,  75,  88, 91, 92, 58,  96,
+                                         102, 103, 22, 11, 93, 100, 105};
+    const int added = int(pick() % 8);
+    for (int k = 0; k < added; ++k) {
+        const TMapUnit u{cell(map.Width), cell(map.Height), kUnits[pick() % std::size(kUnits)],
+                         uint8_t(pick() % 9), 0};
+        map.Units.push_back(u);
+        // Now and then a start under a building, as the game's startup town halls stand.
+        if (pick() % 3 == 0)
+            map.Units.insert(map.Units.begin(), {u.X, u.Y, kHumanStart, uint8_t(pick() % 8), 0});
+    }
     return map;
 }
 
@@ -305,6 +356,9 @@ TEST(BalanceDifference, RoadMapsGiveTheStraightforwardReport) {
         ++maps;
         const std::string name = "road map " + std::to_string(k);
         ASSERT_TRUE(SameReport(road.Map, name));
+        TMapModel tilesOnly = road.Map;
+        tilesOnly.Movement.clear();
+        ASSERT_TRUE(SameReport(tilesOnly, name + " without its movement section"));
         for (int s = 0; s < 3; ++s)
             ASSERT_TRUE(
                 SameReport(Stirred(road.Map, pick), name + " stirred " + std::to_string(s)));
@@ -342,6 +396,16 @@ TEST(BalanceDifference, DrawnMapsOfAnyWidthGiveTheStraightforwardReport) {
                 }
                 m.Tiles.push_back(t);
             }
+        // Half the maps carry movement words: the tiles' own, and now and then one that
+        // overrules them (shallow water, a secret pass, impassable land, nonsense).
+        if (pick() % 2 == 0) {
+            static constexpr uint16_t kWords[] = {0x00, 0x01, 0x11, 0x40, 0x81, 0x02, 0x82, 0xFF};
+            for (uint16_t t : m.Tiles) {
+                const TGroundKind g = GroundKind(t);
+                const uint16_t own = g.Ground != TGround::Land ? 0x40 : g.Buildable ? 0x01 : 0x11;
+                m.Movement.push_back(pick() % 8 == 0 ? kWords[pick() % std::size(kWords)] : own);
+            }
+        }
         for (int owner = 0; owner < 8; ++owner)
             if (pick() % 4 != 0)
                 m.Units.push_back({uint16_t(pick() % m.Width), uint16_t(pick() % m.Height),

@@ -63,7 +63,7 @@ TEST_F(GenerateMapTest, TheMapIsWhatTheCommandLineMakesAndTheRecordStaysAsItWas)
     EXPECT_TRUE(SameImage(main->Settings(), expected));
     EXPECT_TRUE(Find<QCheckBox>("cbQSRandomLandWater")->isChecked());
     EXPECT_EQ(Find<QProgressBar>("ProgressBar")->value(), 0);
-    EXPECT_FALSE(Find<QLabel>("lblMapperStatus")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "");  // the box said it
 
     // The dialog keeps the last name; the next run continues the random sequence.
     platform.Clear();
@@ -229,8 +229,12 @@ TEST_F(GenerateMapTest, FairestOfWritesWhatTheCommandLineChoosesAndItsSeedRemake
 
     // The bar follows the candidates: it never falls back while the search runs.
     std::vector<int> bar;
+    QString status;
     QObject::connect(Find<QProgressBar>("ProgressBar"), &QProgressBar::valueChanged,
-                     [&bar](int v) { bar.push_back(v); });
+                     [&, label = Find<QLabel>("lblMapperStatus")](int v) {
+                         bar.push_back(v);
+                         if (v > 0) status = label->text();
+                     });
     Generate("fair.pud");
     EXPECT_EQ(Errors(), "");
     ASSERT_TRUE(Exists("fair.pud"));
@@ -239,7 +243,7 @@ TEST_F(GenerateMapTest, FairestOfWritesWhatTheCommandLineChoosesAndItsSeedRemake
     bar.pop_back();
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << ::testing::PrintToString(bar);
     EXPECT_GE(bar.back(), 80);
-    EXPECT_EQ(Find<QLabel>("lblMapperStatus")->text(), "Candidate 5 of 5");
+    EXPECT_EQ(status, "Candidate 5/5");
 
     const std::string desktop = ReadBytes(Folder / "fair.pud");
     EXPECT_EQ(desktop, CliMap(Folder / "c.vxp", 4242, "--fairest-of 5"));
