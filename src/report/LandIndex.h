@@ -28,9 +28,7 @@ struct TFootprint {
     int X0, Y0, X1, Y1;
 };
 
-// What every player's measures read, worked out once per map: each cell's ground as rows of
-// bits, the land masses (eight-connected) as runs, and per mass its buildable cells, whether
-// forest touches it and whether it holds a town-hall site.
+// The index the file's opening describes, made once per map for every player's measures.
 struct TLandIndex {
     explicit TLandIndex(const TMapModel& map);
 
@@ -42,7 +40,7 @@ struct TLandIndex {
         return -1;
     }
 
-    // The masses around cell (x, y), itself included, each once.
+    // The masses with a cell in the box x0..x1, y0..y1 (bounds included), each once.
     std::vector<int> MassesAround(int x0, int y0, int x1, int y1) const {
         std::vector<int> found;
         for (int y = y0; y <= y1; ++y)

@@ -111,6 +111,9 @@ std::string GetFieldText(const TMapSettings& settings, const TFieldRef& ref);
 // stands or, when quoted, with the escapes GetFieldText writes. Throws FieldError, with what
 // the field accepts, and leaves the record unchanged when the value does not fit.
 void SetFieldText(TMapSettings& settings, const TFieldRef& ref, std::string_view value);
+// Sets the element of a number field to a value it allows (IsAllowedValue). Throws FieldError,
+// with what the field accepts, and leaves the record unchanged otherwise.
+void SetFieldNumber(TMapSettings& settings, const TFieldRef& ref, long long value);
 // "Name=Value" or "Name[k]=Value": ParseFieldRef then SetFieldText. Throws FieldError.
 void ApplyFieldAssignment(TMapSettings& settings, std::string_view assignment);
 

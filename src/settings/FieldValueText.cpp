@@ -108,6 +108,23 @@ long long ParseNumberValue(const TSettingsField& field, std::string_view value,
     return *n;
 }
 
+// A number the field allows, in the element's width.
+void StoreNumber(unsigned char* p, FieldType kind, long long value) {
+    switch (kind) {
+        case FieldType::Signed32: {
+            auto v = static_cast<int32_t>(value);
+            std::memcpy(p, &v, sizeof v);
+            return;
+        }
+        case FieldType::Unsigned16: {
+            auto v = static_cast<uint16_t>(value);
+            std::memcpy(p, &v, sizeof v);
+            return;
+        }
+        default: p[0] = static_cast<unsigned char>(value & 0xFF); return;
+    }
+}
+
 }  // namespace
 
 long long GetFieldNumber(const TMapSettings& settings, const TFieldRef& ref) {
@@ -171,20 +188,20 @@ void SetFieldText(TMapSettings& settings, const TFieldRef& ref, std::string_view
             std::memcpy(p + 1, text.data(), text.size());
             return;
         }
-        case FieldType::Signed32: {
-            auto v = static_cast<int32_t>(ParseNumberValue(*ref.Field, value, culprit));
-            std::memcpy(p, &v, sizeof v);
-            return;
-        }
-        case FieldType::Unsigned16: {
-            auto v = static_cast<uint16_t>(ParseNumberValue(*ref.Field, value, culprit));
-            std::memcpy(p, &v, sizeof v);
-            return;
-        }
         default:
-            p[0] = static_cast<unsigned char>(ParseNumberValue(*ref.Field, value, culprit) & 0xFF);
+            StoreNumber(p, ref.Field->Kind, ParseNumberValue(*ref.Field, value, culprit));
             return;
     }
+}
+
+void SetFieldNumber(TMapSettings& settings, const TFieldRef& ref, long long value) {
+    const TSettingsField& field = *ref.Field;
+    if (!field.IsNumber()) throw FieldError(FieldRefName(ref) + " holds no number");
+    if (!IsAllowedValue(field, value))
+        throw FieldError(FieldRefName(ref) + ": " + std::to_string(value) +
+                         " is not allowed, give " + (field.Coded() ? "one of: " : "") +
+                         AcceptedValuesText(field));
+    StoreNumber(ElementAt(settings, ref), field.Kind, value);
 }
 
 void ApplyFieldAssignment(TMapSettings& settings, std::string_view assignment) {

@@ -85,8 +85,7 @@ public:
 
     void ApplyMayhem();
 
-    // The map's name goes into the record as soon as it is chosen, also when the run then stops
-    // at the page's store.
+    // The map's name goes into the record as soon as it is chosen.
     void NameMap(const std::string& path) { settings_.MapFileName.assign(path); }
 
     // Generate Map on the record: NameMap(path), then `run` makes the map

@@ -1,18 +1,22 @@
 #include "ui/PageBase.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QIcon>
-#include <QPixmap>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <memory>
 
-#include "ui/IntegerText.h"
+#include "settings/FieldTable.h"
 #include "ui/PageKinds.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
@@ -55,11 +59,16 @@ private:
     std::function<void()> handler_;
 };
 
+// A number box that cannot be stored: the store stops and the page shows why.
+struct TBoxRefusal {
+    QLineEdit* Box;
+    QString Text;
+};
+
 }  // namespace
 
-TVXPage::TVXPage(TPageHost& host, int kind) : host_(host), kind_(kind) {
-    setObjectName(ValidPageKind(kind) ? QString("frmPage%1").arg(kind) : QString("frmPage"));
-    if (ValidPageKind(kind)) setWindowTitle(kPageKindTable[kind - 1].Caption);
+TVXPage::TVXPage(TPageHost& host) : host_(host) {
+    setObjectName("frmPage");
     // A fixed tool-window frame: caption and close box only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -77,6 +86,13 @@ TVXPage::TVXPage(TPageHost& host, int kind) : host_(host), kind_(kind) {
 
 TVXPage::~TVXPage() { *destroying_ = true; }
 
+void TVXPage::SetKind(int kind) {
+    const TPageKind* entry = FindPageKind(kind);
+    kind_ = entry ? kind : 0;
+    setObjectName(entry ? QString("frmPage%1").arg(kind) : QString("frmPage"));
+    setWindowTitle(entry ? entry->Caption : "");
+}
+
 void TVXPage::Fill() {
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     blockers.reserve(sources_.size());
@@ -88,8 +104,13 @@ bool TVXPage::Store() {
     try {
         Save();
         return true;
-    } catch (const TNotAnInteger& e) {
-        Platform().ShowError(this, QString::fromStdString(e.what()));
+    } catch (const TBoxRefusal& refusal) {
+        Platform().ShowError(this, refusal.Text);
+        // Back to the box, ready to be typed over; a page on its way out has no use for it.
+        if (!*destroying_) {
+            refusal.Box->setFocus(Qt::OtherFocusReason);
+            refusal.Box->selectAll();
+        }
         return false;
     }
 }
@@ -132,6 +153,8 @@ void TVXPage::PlaceWidget(QWidget* control, const QString& name, int left, int t
 QLabel* TVXPage::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                           int height, QWidget* buddy) {
     auto* label = Place(new QLabel(caption), name, left, top, width, height);
+    // A spin edit takes no focus itself; its text box does.
+    if (auto* spin = qobject_cast<TSpinEdit*>(buddy)) buddy = spin->Edit();
     if (buddy) label->setBuddy(buddy);
     return label;
 }
@@ -221,8 +244,62 @@ void TVXPage::OnExit(QWidget* control, std::function<void()> handler) {
     target->installEventFilter(new TFocusOutFilter(this, destroying_, std::move(handler)));
 }
 
-int TVXPage::ReadInteger(const QLineEdit* edit) {
-    return ReadStrictInteger(edit->text().toStdString());
+int64_t TVXPage::ReadNumber(QLineEdit* box, const QString& name, TNumberRange range) {
+    const std::string text = box->text().toStdString();
+    if (std::optional<int64_t> value = NumberBoxValue(text, range)) return *value;
+    throw TBoxRefusal{box,
+                      QString::fromStdString(NumberBoxRefusal(name.toStdString(), text, range))};
+}
+
+int TVXPage::ReadNumber(const TSpinEdit* spin, const QString& name) {
+    return int(ReadNumber(spin->Edit(), name, {spin->MinValue(), spin->MaxValue()}));
+}
+
+TNumberRange TVXPage::FieldRange(const char* field, int scale) {
+    const TSettingsField& f = SettingsField(field);
+    return {f.Low * scale, f.High * scale};
+}
+
+bool TVXPage::Accelerate(const QKeySequence& keys) {
+    for (QWidget* w : client_->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QWidget* buddy = label->buddy();
+            if (!buddy || !buddy->isEnabled() || QKeySequence::mnemonic(label->text()) != keys)
+                continue;
+            buddy->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (QKeySequence::mnemonic(group->title()) != keys) continue;
+            // The group passes the focus on to its selected button, as for its own shortcut.
+            group->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (QKeySequence::mnemonic(button->text()) != keys) continue;
+            button->animateClick();
+            button->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TVXPage::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    // Keys the main window's own controls leave unhandled reach it; Alt and a letter among
+    // them are the open page's accelerators.
+    if (QWidget* top = window(); top != this) top->installEventFilter(this);
+}
+
+bool TVXPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == window() && !*destroying_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier && Accelerate(QKeySequence(key->keyCombination())))
+            return true;
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 }  // namespace terrivox::ui

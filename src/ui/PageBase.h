@@ -3,7 +3,7 @@
 // How to write a page:
 //   class TfrmLand : public TVXPage {
 //   public:
-//       explicit TfrmLand(TPageHost& host);   // TVXPage(host, 8): kind 8, caption from the table
+//       explicit TfrmLand(TPageHost& host);   // TVXPage(host)
 //       void SetAllToRandom() override; void SetNoneToRandom() override;
 //       void ResetDefaults() override;
 //   protected:
@@ -13,8 +13,9 @@
 // In the constructor, create the controls in tab order with the Add... helpers (each takes the
 // control's program name, which becomes its objectName, and its geometry in the page's client
 // area), then connect handlers with OnChange / OnUserChange / OnExit. Register the class in
-// PageFactory.cpp (one line). The main window creates the page, places it at left 7, top 0 with
-// the outer size 495 by 395, and calls Fill(); never fill from the constructor.
+// PageKinds.cpp (one row: kind, captions, maker). The main window creates the page, gives it
+// its kind (and so its caption), places it at left 7, top 0 with the outer size 495 by 395, and
+// calls Fill(); never fill from the constructor.
 //
 // Change handlers follow one rule, built in here so that no page has to think about it:
 //  - Fill() runs Load() with the signals of every connected control blocked: no handler runs
@@ -26,10 +27,17 @@
 //    (userChanged): these fire for the user's own changes only; page code setting them runs
 //    nothing.
 //  - OnExit() runs when a control loses focus (edMapDescExit).
-// Number boxes are read in Save() with ReadInteger(edit), which throws on text that is no whole
-// number; Store() turns that into the error box "'%s' is not a valid integer value" and reports
-// failure. Fields stored before the failing box keep their new values. Spin edits are read with
-// their Value(), which reads failing text as the minimum.
+// Number boxes and spin edits are read in Save() with ReadNumber(box, name, range), the range
+// being what the box's field can hold (FieldRange). Text that is no whole number in the range
+// stops the store: Store() shows the refusal, which names the box and the range ("Hit Points
+// (Footman): 70000 is not allowed, give 0 to 65535"), puts the focus on the box with its text
+// selected and reports failure, so every road that stores a page keeps it open. Fields stored
+// before that box keep their new values.
+//
+// Accelerators: a label's marked letter leads to its buddy (a spin edit's text box), a radio
+// group's to its selected button, a check box's to the box itself. Qt does this while the focus
+// is on the page; Alt and the letter pressed elsewhere in the main window (on its buttons) come
+// to the open page too.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -40,10 +48,12 @@
 #include <vector>
 
 #include "settings/MapSettings.h"
+#include "ui/IntegerText.h"
 #include "ui/Platform.h"
 
 class QCheckBox;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,16 +79,18 @@ class TVXPage : public QMdiSubWindow {
 public:
     static constexpr int kLeft = 7, kTop = 0, kWidth = 495, kHeight = 395;
 
-    // The caption comes from the kind table.
-    TVXPage(TPageHost& host, int kind);
+    explicit TVXPage(TPageHost& host);
     ~TVXPage() override;
 
+    // The kind number the page was opened as, 0 until it is given one; the kind table gives the
+    // page's caption.
     int Kind() const { return kind_; }
+    void SetKind(int kind);
 
     // Fills the controls from the record; no change handler runs.
     void Fill();
-    // Stores the controls into the record. A number box holding no whole number shows the
-    // error box and gives false.
+    // Stores the controls into the record. A number box that cannot be stored shows its
+    // refusal, takes the focus with its text selected, and the store gives false.
     bool Store();
     // Stores (an error is shown, and the page goes all the same) and destroys the page.
     void StoreAndDestroy();
@@ -90,6 +102,10 @@ public:
     virtual void SetAllToRandom() = 0;
     virtual void SetNoneToRandom() = 0;
     virtual void ResetDefaults() = 0;
+
+    // Alt and a letter: focuses the control whose caption marks that letter (a check box is
+    // also clicked, as Qt does); false when no shown, enabled control has it.
+    bool Accelerate(const QKeySequence& keys);
 
 protected:
     virtual void Load() = 0;
@@ -141,10 +157,18 @@ protected:
     // Runs when the control loses focus.
     void OnExit(QWidget* control, std::function<void()> handler);
 
-    // The strict whole-number conversion of a number box; throws TNotAnInteger.
-    static int ReadInteger(const QLineEdit* edit);
+    // A number box's value for the store: the whole number it holds within the range. Else
+    // the store stops here with the refusal, which names the box by `name`.
+    static int64_t ReadNumber(QLineEdit* box, const QString& name, TNumberRange range);
+    // A spin edit read the same way, in its own range.
+    static int ReadNumber(const TSpinEdit* spin, const QString& name);
+    // What a field of the record can hold (the field table's range, as the command line gives
+    // it), shown times `scale`.
+    static TNumberRange FieldRange(const char* field, int scale = 1);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceWidget(QWidget* control, const QString& name, int left, int top, int width,
@@ -152,7 +176,7 @@ private:
     void Watch(QObject* source) { sources_.push_back(source); }
 
     TPageHost& host_;
-    int kind_;
+    int kind_ = 0;
     QWidget* client_;
     // The controls whose signals run handlers; a fill blocks them all.
     std::vector<QObject*> sources_;

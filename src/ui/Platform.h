@@ -34,7 +34,7 @@ public:
 
     // Information box with OK ("Done Creating MapFile").
     virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
-    // Error box with OK (file errors, "'x' is not a valid integer value").
+    // Error box with OK (file errors, a number box's refusal).
     virtual void ShowError(QWidget* owner, const QString& text) = 0;
     // Warning box with Abort, Retry and Ignore.
     virtual TBoxAnswer AskAbortRetryIgnore(QWidget* owner, const QString& text) = 0;

@@ -44,16 +44,11 @@ void TSpinEdit::TextChanged() {
 void TSpinEdit::Step(int by) { SetValue(Value() + by); }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_) {
-        if (event->type() == QEvent::FocusOut) {
-            int value = Value();
-            if (value < min_ || value > max_) SetValue(value);
-        } else if (event->type() == QEvent::KeyPress) {
-            int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                Step(key == Qt::Key_Up ? 1 : -1);
-                return true;
-            }
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? 1 : -1);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 // A spin edit as the pages need it: a free text box with up and down buttons. Value() reads the
-// text with the strict whole-number conversion, and text that fails reads as the minimum; a
-// value typed outside the range is pulled into it when the box loses focus. valueChanged fires
-// whenever Value() changes, by the user or by SetValue, and only then.
+// text with the strict whole-number conversion, and text that fails reads as the minimum, so
+// the handlers always see a number; a typed value stays as typed (the page's store refuses one
+// outside the range, naming the box). The buttons and the arrow keys step within the range.
+// valueChanged fires whenever Value() changes, by the user or by SetValue, and only then.
 #pragma once
 
 #include <QWidget>

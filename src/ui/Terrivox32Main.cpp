@@ -67,9 +67,9 @@ TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
     // Until a first map is saved: somewhere the user may write.
     sdSaveMap.InitialDir = UiPath(session_.FirstMapFolder());
 
-    currentPage_ = 1;
+    currentPage_ = kQuickStartPage;
     StartupLoad(options);
-    PickForm(1);
+    PickForm(kQuickStartPage);
 }
 
 TfrmVXMain::~TfrmVXMain() {
@@ -197,7 +197,8 @@ void TfrmVXMain::BuildMenu() {
     addAction(prefs, "SetRandomSeed1", "Set &Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
     addAction(prefs, "FairestOf1", "&Fairest of...", &TfrmVXMain::FairestOf1Click);
 
-    QMenu* help = bar->addMenu("&Help");
+    // Alt+H belongs to the Quick Start page's "Number Human Controlled"; Help takes its L.
+    QMenu* help = bar->addMenu("He&lp");
     help->setObjectName("Help1");
     addAction(help, "HelpContents1", "&Help", &TfrmVXMain::Help1Click, "F1");
     help->addSeparator();
@@ -235,6 +236,7 @@ void TfrmVXMain::PickForm(int kind) {
     KillForm(kind);
     TVXPage* page = factory_(kind, host_);
     if (!page) return;
+    page->SetKind(kind);
     pages_[kind] = page;
     pageArea_->addSubWindow(page);
     tabBridge_->Watch(page);
@@ -277,6 +279,8 @@ void TfrmVXMain::MasterResetDefaults() {
 }
 
 void TfrmVXMain::OpenPage(int kind) {
+    // A number box that cannot be stored keeps its page open, as every road that stores does.
+    if (!MasterClose()) return;
     KillForm(currentPage_);
     currentPage_ = kind;
     PickForm(kind);
@@ -293,12 +297,14 @@ void TfrmVXMain::btMayhemClick() {
 }
 
 void TfrmVXMain::btGenerateMapClick() {
+    // The page is stored before the dialog asks for a name, so a box that cannot be stored
+    // keeps its page open without a dialog in between.
+    if (!MasterClose()) return;
     // A cancelled dialog makes no map.
     if (!platform_.Execute(this, sdSaveMap)) return;
     const std::string path = LocalPath(sdSaveMap.FileName);
     const auto previousName = Settings().MapFileName;
     session_.NameMap(path);
-    if (!MasterClose()) return;
 
     TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
     std::optional<TDesktopRun> run;

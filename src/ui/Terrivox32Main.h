@@ -19,7 +19,6 @@
 #include "ui/DesktopSession.h"
 #include "ui/MapPreview.h"
 #include "ui/PageBase.h"
-#include "ui/PageFactory.h"
 #include "ui/PageKinds.h"
 #include "ui/Platform.h"
 
@@ -64,7 +63,8 @@ public:
     void MasterSetAllToRandom();
     void MasterSetNoneToRandom();
     void MasterResetDefaults();
-    // A page button: the open page goes (stored), the page of this kind comes.
+    // A page button: the open page goes (stored), the page of this kind comes. A page that
+    // cannot be stored stays.
     void OpenPage(int kind);
 
     int CurrentPage() const { return currentPage_; }

@@ -1,5 +1,8 @@
 #include "ui/TrackBar.h"
 
+#include <QStyle>
+#include <QToolTip>
+
 namespace terrivox::ui {
 
 namespace {
@@ -23,11 +26,20 @@ TTrackBar::TTrackBar(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Ho
     setRange(minimum, maximum);
     setSingleStep(1);
     setTickPosition(QSlider::NoTicks);
+    setToolTip(QString::number(value()));
 }
 
 void TTrackBar::sliderChange(SliderChange change) {
     QSlider::sliderChange(change);
-    if (change == SliderValueChange && byUser_) emit userChanged(value());
+    if (change != SliderValueChange) return;
+    setToolTip(QString::number(value()));
+    if (!byUser_) return;
+    if (isVisible()) {
+        // Under the handle, wherever the mouse is.
+        const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width());
+        QToolTip::showText(mapToGlobal(QPoint(x, height())), toolTip(), this);
+    }
+    emit userChanged(value());
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event) {

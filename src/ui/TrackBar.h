@@ -1,5 +1,6 @@
 // A horizontal track bar whose userChanged fires only for the user's own moves (mouse, keys,
-// wheel), never when code sets its position.
+// wheel), never when code sets its position. Its tooltip shows the position, and a move by the
+// user shows that tooltip at once.
 #pragma once
 
 #include <QSlider>

@@ -17,7 +17,7 @@ constexpr int kFirstY = 26, kPlayerPitch = 80;
 
 }  // namespace
 
-TfrmDifficulty::TfrmDifficulty(TPageHost& host) : TVXPage(host, 6) {
+TfrmDifficulty::TfrmDifficulty(TPageHost& host) : TVXPage(host) {
     auto levelBar = [this](const QString& name, int x, int y, int w) {
         TTrackBar* bar = AddTrackBar(name, kLowest, kHighest, x, y, w, 30);
         bar->setTickPosition(QSlider::TicksBelow);

@@ -71,7 +71,7 @@ constexpr TSwitchRow kHiddenSwitches[] = {
 
 }  // namespace
 
-TfrmLand::TfrmLand(TPageHost& host) : TVXPage(host, 8) {
+TfrmLand::TfrmLand(TPageHost& host) : TVXPage(host) {
     std::size_t next = 0;
     auto addSwitch = [&](const TSwitchRow& row, int x, int y) {
         QCheckBox* box = AddCheckBox(row.Name, row.Caption, x, y, kHalf, 20);

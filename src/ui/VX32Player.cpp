@@ -48,7 +48,7 @@ constexpr int kAIX = 372, kAIW = 110, kFirstRowY = 20, kRowPitch = 42;
 
 }  // namespace
 
-TfrmPlayer::TfrmPlayer(TPageHost& host) : TVXPage(host, 2) {
+TfrmPlayer::TfrmPlayer(TPageHost& host) : TVXPage(host) {
     SetSizeable();
     // Controls in tab order, row by row.
     for (std::size_t k = 0; k < kPlayers; ++k) {

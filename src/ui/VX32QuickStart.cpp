@@ -20,7 +20,7 @@ constexpr int kMapSizes[] = {32, 64, 96, 128, 0};
 
 }  // namespace
 
-TfrmQuick::TfrmQuick(TPageHost& host) : TVXPage(host, 1) {
+TfrmQuick::TfrmQuick(TPageHost& host) : TVXPage(host) {
     // Controls in tab order: the two radio groups at the left, then a column to their right.
     rgMapSize = AddRadioGroup("rgMapSize", "&Map Size",
                               {"Extra Small Map", "Small Map", "Medium Map", "Large Map", "Random"},
@@ -68,8 +68,8 @@ void TfrmQuick::Save() {
     TMapSettings& s = Settings();
     if (rgMapSize->ItemIndex() >= 0) s.MapSize = kMapSizes[rgMapSize->ItemIndex()];
     if (rgClimate->ItemIndex() >= 0) s.Climate = rgClimate->ItemIndex();
-    s.HumanControlled = int8_t(speHumanControlled->Value());
-    s.NumberOfPlayers = int8_t(speNumberOfPlayers->Value());
+    s.HumanControlled = int8_t(ReadNumber(speHumanControlled, "Number Human Controlled"));
+    s.NumberOfPlayers = int8_t(ReadNumber(speNumberOfPlayers, "Number of Players"));
     s.LandWater = int8_t(tbQSLandWater->value());
     s.RandomLandWater = cbQSRandomLandWater->isChecked() ? 1 : 0;
     s.MapDesc.assign(edMapDesc->text().toLatin1().toStdString());

@@ -7,7 +7,7 @@
 
 namespace terrivox::ui {
 
-TfrmRandom::TfrmRandom(TPageHost& host) : TVXPage(host, 9) {
+TfrmRandom::TfrmRandom(TPageHost& host) : TVXPage(host) {
     rgRandomMethod = AddRadioGroup(
         "rgRandomMethod", "Formula Selection",
         {"Ranged Variance Method", "Weighted Variance Method", "Raw Variance Method", "Random"}, 8,

@@ -1,7 +1,8 @@
 #include "ui/VX32Resources.h"
 
 #include <QCheckBox>
-#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "settings/FieldTable.h"
 #include "ui/SpinEdit.h"
@@ -12,8 +13,7 @@ namespace terrivox::ui {
 namespace {
 
 // The counts' range is the field table's, 0 to 127: the record keeps them as signed bytes, so a
-// larger count would read back negative. A count typed past either end and stored before the
-// box pulls it back is stored as the nearest end.
+// larger count would read back negative. A count typed past either end is refused.
 int CountLow(const char* field) { return int(SettingsField(field).Low); }
 int CountHigh(const char* field) { return int(SettingsField(field).High); }
 constexpr int kAmountLow = 1, kAmountHigh = 255, kResetAmount = 100;
@@ -23,7 +23,7 @@ constexpr int kGoldY = 8, kOilY = 88;
 
 }  // namespace
 
-TfrmResources::TfrmResources(TPageHost& host) : TVXPage(host, 3) {
+TfrmResources::TfrmResources(TPageHost& host) : TVXPage(host) {
     SetSizeable();
     // Controls in tab order.
     speResGoldMine = AddSpinEdit("speResGoldMine", CountLow("ResGoldMine"),
@@ -78,11 +78,9 @@ void TfrmResources::LoadResources() {
 
 void TfrmResources::SaveResources() {
     TMapSettings& s = Settings();
-    s.ResGoldMine = int8_t(std::clamp(speResGoldMine->Value(), speResGoldMine->MinValue(),
-                                      speResGoldMine->MaxValue()));
+    s.ResGoldMine = int8_t(ReadNumber(speResGoldMine, "Gold Mines"));
     s.ResRanGoldMine = cbResRanGoldMine->isChecked() ? 1 : 0;
-    s.ResOilPat = int8_t(
-        std::clamp(speResOilPat->Value(), speResOilPat->MinValue(), speResOilPat->MaxValue()));
+    s.ResOilPat = int8_t(ReadNumber(speResOilPat, "Oil Patches"));
     s.ResRanOilPat = cbResRanOilPat->isChecked() ? 1 : 0;
     s.ResGoldAmt = tbResGoldAmt->value();
     s.RandomResGoldAmt = cbResGoldAmt->isChecked() ? 1 : 0;

@@ -13,14 +13,16 @@ namespace {
 struct TColumn {
     const char* Resource;  // the middle of the control names
     const char* Heading;
+    const char* Field;  // the amounts' array, whose range the boxes take
     OneBased<int32_t, kPlayers> TMapSettings::*AmountField;
     OneBased<uint8_t, kPlayers> TMapSettings::*RandomField;
 };
 
 constexpr TColumn kColumns[] = {
-    {"Gold", "G&old", &TMapSettings::StartGold, &TMapSettings::RandomStartGold},
-    {"Lumber", "Lu&mber", &TMapSettings::StartLumber, &TMapSettings::RandomStartLumber},
-    {"Oil", "O&il", &TMapSettings::StartOil, &TMapSettings::RandomStartOil},
+    {"Gold", "G&old", "StartGold", &TMapSettings::StartGold, &TMapSettings::RandomStartGold},
+    {"Lumber", "Lu&mber", "StartLumber", &TMapSettings::StartLumber,
+     &TMapSettings::RandomStartLumber},
+    {"Oil", "O&il", "StartOil", &TMapSettings::StartOil, &TMapSettings::RandomStartOil},
 };
 
 // Row labels, then three cells of a number box and its "Rnd" box.
@@ -29,7 +31,7 @@ constexpr int kHeadingY = 10, kFirstRowY = 34, kRowPitch = 32;
 
 }  // namespace
 
-TfrmStartRes::TfrmStartRes(TPageHost& host) : TVXPage(host, 5) {
+TfrmStartRes::TfrmStartRes(TPageHost& host) : TVXPage(host) {
     // Created row by row: the tab order runs gold, its "Rnd", lumber, its "Rnd", oil, its "Rnd".
     for (std::size_t k = 0; k < kPlayers; ++k) {
         const int y = kFirstRowY + int(k) * kRowPitch;
@@ -52,6 +54,8 @@ TfrmStartRes::TfrmStartRes(TPageHost& host) : TVXPage(host, 5) {
     for (std::size_t c = 0; c < 3; ++c) {
         AddLabel(QString("lbl%1").arg(kColumns[c].Resource), kColumns[c].Heading,
                  kFirstCellX + int(c) * kCellPitch, kHeadingY, kBoxW, 16, Resources[c].Amount[0]);
+        Resources[c].Name = kColumns[c].Resource;
+        Resources[c].Range = FieldRange(kColumns[c].Field);
         Resources[c].AmountField = kColumns[c].AmountField;
         Resources[c].RandomField = kColumns[c].RandomField;
     }
@@ -75,8 +79,11 @@ void TfrmStartRes::SaveStartRes() {
     for (const TResource& r : Resources) {
         for (std::size_t k = 0; k < kPlayers; ++k)
             (s.*r.RandomField)[k + 1] = r.Random[k]->isChecked() ? 1 : 0;
-        for (std::size_t k = 0; k < kPlayers; ++k)
-            (s.*r.AmountField)[k + 1] = ReadInteger(r.Amount[k]);
+        for (std::size_t k = 0; k < kPlayers; ++k) {
+            // "Gold (Red)"
+            const QString name = r.Name + " (" + kPlayerColours[k] + ")";
+            (s.*r.AmountField)[k + 1] = int32_t(ReadNumber(r.Amount[k], name, r.Range));
+        }
     }
 }
 

@@ -23,8 +23,7 @@ protected:
 
 private:
     void LoadStartRes();
-    // Throws TNotAnInteger at the first box that holds no whole number; what was stored before
-    // it stays stored.
+    // Stops at the first box that cannot be stored; what was stored before it stays stored.
     void SaveStartRes();
     // Writes the flag into every Random field, ticks or clears the boxes and greys the number
     // boxes to match.
@@ -32,6 +31,8 @@ private:
 
     // One column of the grid: a resource, its boxes per player and its two fields.
     struct TResource {
+        QString Name;        // "Gold", as the refusals name the boxes
+        TNumberRange Range;  // what the map keeps of an amount
         std::array<QLineEdit*, kPlayers> Amount;
         std::array<QCheckBox*, kPlayers> Random;
         OneBased<int32_t, kPlayers> TMapSettings::*AmountField;

@@ -230,8 +230,13 @@ TEST(FieldValues, ValuesThatDoNotFitAreRefusedWithWhatIsAcceptedAndChangeNothing
         {"ResGoldAmt", "99999999999999999999",
          "ResGoldAmt: 99999999999999999999 is not allowed, give 0 to 255"},
         {"UnitVisibleRange[2]", "256", "UnitVisibleRange[2]: 256 is not allowed, give 0 to 255"},
-        {"UnitHitPoints[2]", "2147483648",
-         "UnitHitPoints[2]: 2147483648 is not allowed, give -2147483648 to 2147483647"},
+        {"StageCount", "2147483648",
+         "StageCount: 2147483648 is not allowed, give -2147483648 to 2147483647"},
+        // What the map's 16-bit words cannot hold.
+        {"UnitHitPoints[2]", "70000", "UnitHitPoints[2]: 70000 is not allowed, give 0 to 65535"},
+        {"UpgradeGoldCost[3]", "99999",
+         "UpgradeGoldCost[3]: 99999 is not allowed, give 0 to 65535"},
+        {"StartGold[1]", "-1", "StartGold[1]: -1 is not allowed, give 0 to 65535"},
         {"HalfWidth", "65536", "HalfWidth: 65536 is not allowed, give 0 to 65535"},
         {"Controller[3]", "Compter", "Controller[3]: \"Compter\" is not allowed, " + controllers},
         {"Controller[3]", "1", "Controller[3]: 1 is not allowed, " + controllers},
@@ -270,7 +275,7 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     TMapSettings s = ZeroSettings();
     ApplyFieldAssignment(s, "UnitHitPoints[58]=258");
     ApplyFieldAssignment(s, "Controller[3]=4");
-    ApplyFieldAssignment(s, "StartGold[2]=-2");
+    ApplyFieldAssignment(s, "StageCount=-2");
     const auto* b = reinterpret_cast<const unsigned char*>(&s);
     const std::size_t hp58 = offsetof(TMapSettings, UnitHitPoints) + 57 * 4;
     EXPECT_EQ(b[hp58], 2);
@@ -278,8 +283,8 @@ TEST(FieldValues, NumbersLandInTheirElementLittleEndian) {
     EXPECT_EQ(s.UnitHitPoints[58], 258);
     EXPECT_EQ(s.Controller[3], 4);
     EXPECT_EQ(s.Controller[2], 0);
-    EXPECT_EQ(s.StartGold[2], -2);
-    EXPECT_EQ(b[offsetof(TMapSettings, StartGold) + 7], 0xFF);
+    EXPECT_EQ(s.StageCount, -2);
+    EXPECT_EQ(b[offsetof(TMapSettings, StageCount) + 3], 0xFF);
 }
 
 TEST(FieldValues, StoredBytesReadAsTheirTypeAndUnnamedCodesHaveNoCaption) {
@@ -317,6 +322,40 @@ TEST(FieldValues, AnAssignmentNeedsAnEqualsSign) {
     EXPECT_THROW(ApplyFieldAssignment(s, "LandWater60"), FieldError);
     ApplyFieldAssignment(s, "MapDesc=a=b");
     EXPECT_EQ(s.MapDesc.str(), "a=b");
+}
+
+// The pages store numbers through this: what the field allows lands in its width; anything
+// else, or a field that holds no number, is refused and changes nothing.
+TEST(FieldValues, SetFieldNumberTakesWhatTheFieldAllowsOnly) {
+    TMapSettings s = ZeroSettings();
+    SetFieldNumber(s, ParseFieldRef("UnitHitPoints[3]"), 65535);
+    SetFieldNumber(s, ParseFieldRef("UnitArmor[2]"), 255);
+    SetFieldNumber(s, ParseFieldRef("RandomUnitArmor[2]"), 1);
+    EXPECT_EQ(s.UnitHitPoints[3], 65535);
+    EXPECT_EQ(s.UnitArmor[2], 255);
+    EXPECT_EQ(s.RandomUnitArmor[2], 1);
+    const struct {
+        const char* ref;
+        long long value;
+        const char* message;
+    } refused[] = {
+        {"UnitHitPoints[3]", 65536, "UnitHitPoints[3]: 65536 is not allowed, give 0 to 65535"},
+        {"UnitArmor[2]", -1, "UnitArmor[2]: -1 is not allowed, give 0 to 255"},
+        {"RandomUnitArmor[2]", 2,
+         "RandomUnitArmor[2]: 2 is not allowed, give one of: \"on\", \"yes\" or \"true\" (1); "
+         "\"off\", \"no\" or \"false\" (0)"},
+        {"MapDesc", 1, "MapDesc holds no number"},
+    };
+    const TMapSettings before = s;
+    for (const auto& c : refused) {
+        try {
+            SetFieldNumber(s, ParseFieldRef(c.ref), c.value);
+            ADD_FAILURE() << c.ref << " took " << c.value;
+        } catch (const FieldError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
 }
 
 // Arrays count from 1, so an array's last element is its count, and one above it is refused.

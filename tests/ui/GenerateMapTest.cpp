@@ -88,10 +88,14 @@ TEST_F(GenerateMapTest, ACancelledDialogOrABadNumberBoxMakesNoMap) {
     auto* page = dynamic_cast<ProbePage*>(main->Page(2));
     ASSERT_NE(page, nullptr);
     page->number->setText("lots");
+    // The page is stored before the dialog: a box that cannot be stored asks for no name.
+    const std::size_t asked = platform.Dialogs.size();
+    const std::string name = main->Settings().MapFileName.str();
     Generate("never.pud");
-    EXPECT_EQ(Errors(), "'lots' is not a valid integer value");
+    EXPECT_EQ(Errors(), "Probe Gold: \"lots\" is not a whole number, give 0 to 255");
+    EXPECT_EQ(platform.Dialogs.size(), asked);
     EXPECT_FALSE(Exists("never.pud"));
-    EXPECT_EQ(main->Settings().MapFileName.str(), (Folder / "never.pud").substr(0, 50));
+    EXPECT_EQ(main->Settings().MapFileName.str(), name);
     EXPECT_EQ(main->Random().Draws(), 0u);  // nothing was resolved
 }
 

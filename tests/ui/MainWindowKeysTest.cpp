@@ -1,7 +1,10 @@
 // The main window from the keyboard: Tab runs from the open page through the button column and
 // back, the menus have mnemonics and the usual shortcuts, Escape closes Help, and Exit ends the
 // program whatever other window is open.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -77,6 +80,20 @@ TEST_F(MainWindowKeysTest, EveryMenuEntryHasItsOwnMnemonic) {
         }
     }
     EXPECT_EQ(titles.size(), 3u);
+    // Alt and a menu's letter must not be a page's accelerator too: the menu would take it.
+    for (const ui::TPageKind& k : ui::kPageKindTable) {
+        Click(k.ButtonName);
+        for (QWidget* w : main->Page(k.Kind)->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+            if (auto* box = qobject_cast<QAbstractButton*>(w)) text = box->text();
+            if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
+            const qsizetype amp = text.indexOf('&');
+            if (amp < 0 || amp + 1 >= text.size()) continue;
+            EXPECT_EQ(titles.count(text[amp + 1].toLower()), 0u)
+                << k.Caption << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowKeysTest, TheUsualShortcutsDoTheirCommands) {

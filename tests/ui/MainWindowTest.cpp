@@ -110,6 +110,24 @@ TEST_F(MainWindowTest, PageButtonsStoreTheOpenPageBeforeTheNextOneFills) {
     EXPECT_NE(main->Page(1), nullptr);
 }
 
+// One row per kind, in kind order: its button opens the page of that kind under its caption.
+TEST_F(MainWindowTest, EachPageButtonOpensItsKindWithItsCaption) {
+    Start();
+    for (int kind = 1; kind <= ui::kPageKinds; ++kind) {
+        const ui::TPageKind* row = ui::FindPageKind(kind);
+        ASSERT_NE(row, nullptr) << kind;
+        EXPECT_EQ(row->Kind, kind);
+        EXPECT_EQ(Find<QPushButton>(row->ButtonName)->text(), row->ButtonCaption);
+        Click(row->ButtonName);
+        EXPECT_EQ(main->CurrentPage(), kind);
+        ASSERT_NE(main->Page(kind), nullptr) << row->Caption;
+        EXPECT_EQ(main->Page(kind)->windowTitle(), row->Caption);
+        EXPECT_EQ(main->Page(kind)->Kind(), kind);
+    }
+    EXPECT_EQ(ui::FindPageKind(0), nullptr);
+    EXPECT_EQ(ui::FindPageKind(ui::kPageKinds + 1), nullptr);
+}
+
 TEST_F(MainWindowTest, BulkButtonsActOnTheOpenPageAndDoNothingWithoutOne) {
     Start();
     const std::string before = Image(main->Settings());

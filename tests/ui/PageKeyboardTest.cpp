@@ -1,12 +1,15 @@
-// The keyboard on the seven pages: the tab order each page's layout gives, and every
-// accelerator in a caption leading to a control.
+// The keyboard on the pages: the tab order each page's layout gives, and every accelerator in a
+// caption leading to its control, wherever the focus is in the main window.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "PageKit.h"
+#include "UiFixture.h"
 #include "ui/PlayerColours.h"
 #include "ui/SpinEdit.h"
 #include "ui/VX32Difficulty.h"
@@ -139,6 +142,69 @@ TEST(PageKeyboard, EveryAcceleratorLeadsToAControl) {
     ExpectAcceleratorsReachControls<TfrmStartRes>("Startup Resources");
     ExpectAcceleratorsReachControls<TfrmDifficulty>("Startup Units");
     ExpectAcceleratorsReachControls<TfrmLand>("Land Attributes");
+}
+
+// Alt and the marked letter, pressed on an open page in the main window, puts the focus in the
+// control the caption names: a label's buddy, a radio group, a check box. Each page is tried
+// with the focus on its first control and on the main window's own buttons.
+struct TAccelerator {
+    QChar Letter;
+    QString Caption;
+    QWidget* Target;
+};
+
+std::vector<TAccelerator> AcceleratorsOf(QWidget* page) {
+    std::vector<TAccelerator> found;
+    auto add = [&](const QString& caption, QWidget* target) {
+        const int amp = caption.indexOf('&');
+        if (amp < 0 || amp + 1 >= caption.size() || !target || !target->isVisibleTo(page)) return;
+        found.push_back({caption[amp + 1].toUpper(), caption, target});
+    };
+    for (QLabel* label : page->findChildren<QLabel*>()) add(label->text(), label->buddy());
+    for (QGroupBox* group : page->findChildren<QGroupBox*>()) add(group->title(), group);
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        add(button->text(), button);
+    return found;
+}
+
+// The first control Tab reaches on the page.
+QWidget* FirstControl(QWidget* client) {
+    for (QWidget* w = client->nextInFocusChain(); w != client; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) return w;
+    return client;
+}
+
+class PageAccelerators : public testkit::UiTest {};
+
+TEST_F(PageAccelerators, AltAndTheLetterFocusesTheControl) {
+    Start();
+    for (const TPageKind& kind : kPageKindTable) {
+        Click(kind.ButtonName);
+        TVXPage* page = main->Page(kind.Kind);
+        ASSERT_NE(page, nullptr) << kind.Caption;
+        const std::vector<TAccelerator> accelerators = AcceleratorsOf(page->widget());
+        // A letter marked twice would need pressing twice.
+        std::set<QChar> letters;
+        for (const TAccelerator& a : accelerators)
+            EXPECT_TRUE(letters.insert(a.Letter).second)
+                << kind.Caption << ": " << a.Caption.toStdString();
+        for (const TAccelerator& a : accelerators) {
+            SCOPED_TRACE(std::string(kind.Caption) + ": " + a.Caption.toStdString());
+            for (bool fromButtons : {false, true}) {
+                if (fromButtons)
+                    Find<QPushButton>("btGenerateMap")->setFocus();
+                else
+                    FirstControl(page->widget())->setFocus();
+                QWidget* before = QApplication::focusWidget();
+                ASSERT_NE(before, nullptr);
+                QTest::keyClick(before, a.Letter.toLatin1(), Qt::AltModifier);
+                QWidget* now = QApplication::focusWidget();
+                EXPECT_TRUE(now && (now == a.Target || a.Target->isAncestorOf(now)))
+                    << (fromButtons ? "from the buttons" : "from the page") << ", focus on "
+                    << (now ? now->objectName().toStdString() : "nothing");
+            }
+        }
+    }
 }
 
 }  // namespace

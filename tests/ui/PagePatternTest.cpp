@@ -6,6 +6,7 @@
 #include "ProbePage.h"
 #include "UiFixture.h"
 #include "ui/IntegerText.h"
+#include "ui/TrackBar.h"
 #include "ui/VX32QuickStart.h"
 
 namespace terrivox::testkit {
@@ -54,7 +55,30 @@ TEST(StrictInteger, ReadsWhatTheNumberBoxesAccept) {
         {"abc", std::nullopt},
     };
     for (const TCase& c : cases) EXPECT_EQ(ui::StrictInteger(c.text), c.value) << c.text;
-    EXPECT_STREQ(ui::TNotAnInteger("12x").what(), "'12x' is not a valid integer value");
+}
+
+TEST(NumberBoxRefusal, NamesTheBoxTheTextAndTheRange) {
+    const ui::TNumberRange words{0, 65535};
+    struct TCase {
+        const char* text;
+        const char* refusal;  // "" when the text is stored
+    };
+    const TCase cases[] = {
+        {"65535", ""},
+        {"  $10", ""},
+        {"abc", "Gold (Red): \"abc\" is not a whole number, give 0 to 65535"},
+        {"12 ", "Gold (Red): \"12 \" is not a whole number, give 0 to 65535"},
+        {"", "Gold (Red): the box is empty, give 0 to 65535"},
+        {"   ", "Gold (Red): the box is empty, give 0 to 65535"},
+        {" 70000", "Gold (Red): 70000 is not allowed, give 0 to 65535"},
+        {"-1", "Gold (Red): -1 is not allowed, give 0 to 65535"},
+        {"99999999999999999999",
+         "Gold (Red): 99999999999999999999 is not allowed, give 0 to 65535"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(ui::NumberBoxRefusal("Gold (Red)", c.text, words), c.refusal) << c.text;
+        EXPECT_EQ(ui::NumberBoxValue(c.text, words).has_value(), c.refusal[0] == '\0') << c.text;
+    }
 }
 
 TEST_F(PagePatternTest, AFillRunsNoHandlerAndPageCodeRunsOnlyTheChangeHandlers) {
@@ -103,29 +127,44 @@ TEST_F(PagePatternTest, AFillRunsNoHandlerAndPageCodeRunsOnlyTheChangeHandlers) 
     EXPECT_EQ(page.runs["box"], 1);
 }
 
-TEST_F(PagePatternTest, ANumberBoxHoldingNoWholeNumberFailsTheStoreThere) {
+TEST_F(PagePatternTest, ANumberBoxThatCannotBeStoredStopsTheStoreAndKeepsThePage) {
     ProbePage& page = OpenProbe();
+    const QString refusal = "Probe Gold: \"12x\" is not a whole number, give 0 to 255";
     page.spin->SetValue(4);
     page.box->setChecked(true);
     page.number->setText("12x");
     EXPECT_FALSE(main->MasterClose());
-    EXPECT_EQ(Errors(), "'12x' is not a valid integer value");
+    EXPECT_EQ(Errors(), refusal);
     EXPECT_EQ(main->Settings().ResGoldMine, 4);     // stored before the box
     EXPECT_EQ(main->Settings().ResRanGoldMine, 0);  // after it: the old value
+    // Back on the box, ready to be typed over.
+    EXPECT_EQ(QApplication::focusWidget(), page.number);
+    EXPECT_EQ(page.number->selectedText(), "12x");
 
-    // Closed by the user, the page stays open while its store fails.
-    platform.Clear();
-    page.close();
-    EXPECT_EQ(main->Page(2), &page);
-    EXPECT_EQ(main->CurrentPage(), 2);
-    EXPECT_EQ(Errors(), "'12x' is not a valid integer value");
+    // Closed by the user or replaced by another page, the page stays open while its store
+    // fails, and nothing on it changes.
+    for (const char* road : {"close", "btQuickStart"}) {
+        SCOPED_TRACE(road);
+        platform.Clear();
+        page.number->deselect();
+        if (road == std::string("close"))
+            page.close();
+        else
+            Click(road);
+        EXPECT_EQ(main->Page(2), &page);
+        EXPECT_EQ(main->CurrentPage(), 2);
+        EXPECT_EQ(Errors(), refusal);
+        EXPECT_EQ(QApplication::focusWidget(), page.number);
+        EXPECT_EQ(page.number->selectedText(), "12x");
+        EXPECT_TRUE(page.box->isChecked());
+    }
 
-    // Replaced by another page, it shows the error and goes all the same.
-    platform.Clear();
+    // Mended, the page goes.
+    page.number->setText("12");
     Click("btQuickStart");
-    EXPECT_EQ(Errors(), "'12x' is not a valid integer value");
     EXPECT_EQ(main->Page(2), nullptr);
     EXPECT_EQ(main->CurrentPage(), 1);
+    EXPECT_EQ(main->Settings().ResGoldAmt, 12);
 }
 
 TEST_F(PagePatternTest, ClosingStoresAndABackgroundClickPutsThePageBack) {
@@ -144,24 +183,44 @@ TEST_F(PagePatternTest, ClosingStoresAndABackgroundClickPutsThePageBack) {
     EXPECT_EQ(main->Page(2), nullptr);
 }
 
-TEST_F(PagePatternTest, SpinEditsReadFailingTextAsTheMinimumAndClampOnLeaving) {
+// The handlers see failing text as the minimum; what was typed stays as typed on leaving (the
+// store refuses what lies outside the range), and the arrow keys step within the range.
+TEST_F(PagePatternTest, SpinEditsReadFailingTextAsTheMinimumAndKeepWhatWasTyped) {
     ProbePage& page = OpenProbe();
     struct TCase {
         const char* typed;
-        int whileTyped;
-        int afterLeaving;
+        int value;
     };
-    for (TCase c : {TCase{"abc", 1, 1}, TCase{"", 1, 1}, TCase{"25", 25, 10}, TCase{"-3", -3, 1},
-                    TCase{"7", 7, 7}}) {
+    for (TCase c :
+         {TCase{"abc", 1}, TCase{"4x", 1}, TCase{"25", 25}, TCase{"-3", -3}, TCase{"7", 7}}) {
         SCOPED_TRACE(c.typed);
         Type(page.spin, c.typed);
-        EXPECT_EQ(page.spin->Value(), c.whileTyped);
+        EXPECT_EQ(page.spin->Value(), c.value);
         page.number->setFocus();
-        EXPECT_EQ(page.spin->Value(), c.afterLeaving);
+        EXPECT_EQ(page.spin->Value(), c.value);
+        EXPECT_EQ(page.spin->Edit()->text(), c.typed);
     }
     page.spin->setFocus();
     QTest::keyClick(page.spin->Edit(), Qt::Key_Up);
     EXPECT_EQ(page.spin->Value(), 8);
+}
+
+// A slider's tooltip shows its position, set by page code or moved by the user, on every page.
+TEST_F(PagePatternTest, EverySliderShowsItsValue) {
+    ProbePage& page = OpenProbe();
+    page.bar->setValue(77);
+    EXPECT_EQ(page.bar->toolTip(), "77");
+    page.bar->setFocus();
+    QTest::keyClick(page.bar, Qt::Key_Right);
+    EXPECT_EQ(page.bar->toolTip(), "78");
+    for (int kind : {1, 3, 6, 8, 9}) {
+        main->OpenPage(kind);
+        const auto bars = main->Page(kind)->findChildren<ui::TTrackBar*>();
+        EXPECT_FALSE(bars.isEmpty()) << kind;
+        for (ui::TTrackBar* bar : bars)
+            EXPECT_EQ(bar->toolTip(), QString::number(bar->value()))
+                << kind << " " << bar->objectName().toStdString();
+    }
 }
 
 // Quick Start.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/PageBase.h"
-#include "ui/PageFactory.h"
+#include "ui/PageKinds.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 #include "ui/TrackBar.h"
@@ -19,7 +19,7 @@ namespace terrivox::testkit {
 
 class ProbePage : public ui::TVXPage {
 public:
-    explicit ProbePage(ui::TPageHost& host) : TVXPage(host, 2) {
+    explicit ProbePage(ui::TPageHost& host) : TVXPage(host) {
         box = AddCheckBox("cbProbe", "Random", 8, 8, 100, 20);
         group = AddRadioGroup("rgProbe", "Probe", {"A", "B", "C"}, 8, 32, 120, 90);
         spin = AddSpinEdit("speProbe", 1, 10, 8, 130, 60, 22);
@@ -68,7 +68,7 @@ protected:
     void Save() override {
         TMapSettings& s = Settings();
         s.ResGoldMine = int8_t(spin->Value());
-        s.ResGoldAmt = ReadInteger(number);
+        s.ResGoldAmt = int32_t(ReadNumber(number, "Probe Gold", {0, 255}));
         s.ResRanGoldMine = box->isChecked() ? 1 : 0;  // after the number box: kept on failure
     }
 };

@@ -61,12 +61,16 @@ TEST_F(NaturalResources, CountsShowWhatTheRecordsSignedBytesHold) {
     p.page->Fill();
     EXPECT_EQ(Mines()->Value(), 0);
     EXPECT_EQ(Patches()->Value(), 127);
-    // Typed past the end and stored before the box pulled it back: still the count shown.
+    // Typed past either end: refused, never stored as something else.
     testkit::UserTypes(Mines()->Edit(), "500");
+    EXPECT_FALSE(p.page->Store());
+    testkit::UserTypes(Mines()->Edit(), "127");
     testkit::UserTypes(Patches()->Edit(), "-4");
-    EXPECT_TRUE(p.page->Store());
+    EXPECT_FALSE(p.page->Store());
+    EXPECT_EQ(p.Errors(), (std::vector<QString>{"Gold Mines: 500 is not allowed, give 0 to 127",
+                                                "Oil Patches: -4 is not allowed, give 0 to 127"}));
     EXPECT_EQ(p.Record.ResGoldMine, 127);
-    EXPECT_EQ(p.Record.ResOilPat, 0);
+    EXPECT_EQ(p.Record.ResOilPat, 127);
 }
 
 TEST_F(NaturalResources, ResetDefaultsGivesOneMineAndOnePatchPerPlayer) {
@@ -113,12 +117,12 @@ TEST_F(StartResources, EachCellEditsItsPlayersAmountAndFlag) {
     EXPECT_EQ(Box("Lumber", 6)->text(), "777");
     EXPECT_FALSE(Box("Oil", 2)->isEnabled());
     EXPECT_TRUE(Box("Gold", 2)->isEnabled());
-    UserTypes(Box("Gold", 8), "-250");
+    UserTypes(Box("Gold", 8), "65535");
     UserTypes(Box("Oil", 1), "  42");
     Rnd("Lumber", 3)->click();
     EXPECT_FALSE(Box("Lumber", 3)->isEnabled());
     EXPECT_TRUE(p.page->Store());
-    EXPECT_EQ(p.Record.StartGold[8], -250);
+    EXPECT_EQ(p.Record.StartGold[8], 65535);
     EXPECT_EQ(p.Record.StartOil[1], 42);
     EXPECT_EQ(p.Record.RandomStartLumber[3], 1);
     EXPECT_EQ(p.Record.RandomStartOil[2], 1);
@@ -133,7 +137,8 @@ TEST_F(StartResources, AFailedStoreKeepsWhatCameBeforeTheBadBox) {
     Rnd("Lumber", 8)->click();
     Rnd("Oil", 1)->click();
     EXPECT_FALSE(p.page->Store());
-    EXPECT_EQ(p.Errors(), std::vector<QString>{"'' is not a valid integer value"});
+    EXPECT_EQ(p.Errors(),
+              std::vector<QString>{"Lumber (Green): the box is empty, give 0 to 65535"});
     // Gold whole, lumber's flags and its amounts up to the bad box; nothing of oil.
     EXPECT_EQ(p.Record.StartGold[8], 5);
     EXPECT_EQ(p.Record.RandomStartLumber[8], 1);

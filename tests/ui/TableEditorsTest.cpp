@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstring>
 
 #include "settings/Defaults.h"
 #include "settings/UnitTypes.h"
@@ -47,21 +48,22 @@ TEST_F(UpgradeCosts, StoresTheNumbersForTheRowSelectedAtStoreTime) {
     p.Open();
     UserChooses(List(), "Spell Slow");
     EXPECT_EQ(Box("Gold")->text(), QString::number(Upgrade(kSpellSlow).GoldCost));
-    UserTypes(Box("Step"), "300");
-    UserTypes(Box("Gold"), "-5");
-    UserTypes(Box("Lumber"), "2147483647");
+    // The ends of what the map holds: a byte for the research time, words for the costs.
+    UserTypes(Box("Step"), "255");
+    UserTypes(Box("Gold"), "0");
+    UserTypes(Box("Lumber"), "65535");
     UserTypes(Box("Oil"), "$10");
     EXPECT_TRUE(p.page->Store());
-    EXPECT_EQ(p.Record.UpgradeStepCost[kSpellSlow], 44);  // 300 keeps its low 8 bits
-    EXPECT_EQ(p.Record.UpgradeGoldCost[kSpellSlow], -5);
-    EXPECT_EQ(p.Record.UpgradeLumberCost[kSpellSlow], 2147483647);
+    EXPECT_EQ(p.Record.UpgradeStepCost[kSpellSlow], 255);
+    EXPECT_EQ(p.Record.UpgradeGoldCost[kSpellSlow], 0);
+    EXPECT_EQ(p.Record.UpgradeLumberCost[kSpellSlow], 65535);
     EXPECT_EQ(p.Record.UpgradeOilCost[kSpellSlow], 16);
     // Typed and not stored: choosing another row drops the numbers.
     UserTypes(Box("Gold"), "123");
     UserChooses(List(), "Spell Haste");
     UserChooses(List(), "Spell Slow");
-    EXPECT_EQ(Box("Gold")->text(), "-5");
-    EXPECT_EQ(Box("Step")->text(), "44");
+    EXPECT_EQ(Box("Gold")->text(), "0");
+    EXPECT_EQ(Box("Step")->text(), "255");
 }
 
 TEST_F(UpgradeCosts, RandomBoxesAreStoredForTheSelectedRowWhenClicked) {
@@ -86,7 +88,8 @@ TEST_F(UpgradeCosts, AFailedStoreKeepsTheCostsBeforeTheBadBox) {
     UserTypes(Box("Lumber"), "12x");
     UserTypes(Box("Oil"), "9");
     EXPECT_FALSE(p.page->Store());
-    EXPECT_EQ(p.Errors(), std::vector<QString>{"'12x' is not a valid integer value"});
+    EXPECT_EQ(p.Errors(), std::vector<QString>{"Lumber Cost (Sword Strength 1): \"12x\" is not "
+                                               "a whole number, give 0 to 65535"});
     EXPECT_EQ(p.Record.UpgradeStepCost[1], 7);
     EXPECT_EQ(p.Record.UpgradeGoldCost[1], 8);
     EXPECT_EQ(p.Record.UpgradeLumberCost[1], Upgrade(1).LumberCost);
@@ -159,9 +162,9 @@ TEST_F(Units, CostsAreShownTimesTenAndStoredDividedByTen) {
         int Stored;
     };
     const Case cases[] = {
-        {"GoldCost", "405", 40},   {"GoldCost", "-15", 255},    {"GoldCost", "2560", 0},
-        {"LumberCost", "255", 25}, {"OilCost", "9", 0},         {"HitPoints", "70000", 70000},
-        {"HitPoints", "-3", -3},   {"VisibleRange", "300", 44}, {"Armor", "-1", 255},
+        {"GoldCost", "405", 40},      {"GoldCost", "2550", 255}, {"GoldCost", "0", 0},
+        {"LumberCost", "255", 25},    {"OilCost", "9", 0},       {"HitPoints", "65535", 65535},
+        {"VisibleRange", "255", 255}, {"Armor", "0", 0},
     };
     for (const Case& c : cases) {
         UserTypes(Box(c.Stat), c.Typed);
@@ -180,6 +183,28 @@ TEST_F(Units, CostsAreShownTimesTenAndStoredDividedByTen) {
         const int shown = stat.endsWith("Cost") ? 10 * c.Stored : c.Stored;
         EXPECT_EQ(Box(c.Stat)->text(), QString::number(shown)) << c.Stat << " " << c.Typed;
     }
+    // What the byte (a cost in tens) or the map's word cannot hold is refused, never wrapped.
+    const struct {
+        const char* Stat;
+        const char* Typed;
+        const char* Refusal;
+    } refused[] = {
+        {"GoldCost", "-15", "Gold Cost (Skeleton): -15 is not allowed, give 0 to 2550"},
+        {"GoldCost", "2560", "Gold Cost (Skeleton): 2560 is not allowed, give 0 to 2550"},
+        {"HitPoints", "70000", "Hit Points (Skeleton): 70000 is not allowed, give 0 to 65535"},
+        {"VisibleRange", "300", "Visible Range (Skeleton): 300 is not allowed, give 0 to 255"},
+        {"Armor", "-1", "Armor (Skeleton): -1 is not allowed, give 0 to 255"},
+    };
+    const TMapSettings stored = p.Record;
+    for (const auto& c : refused) {
+        p.Platform.Clear();
+        const QString was = Box(c.Stat)->text();
+        UserTypes(Box(c.Stat), c.Typed);
+        EXPECT_FALSE(p.page->Store()) << c.Stat << " " << c.Typed;
+        EXPECT_EQ(p.Errors(), std::vector<QString>{c.Refusal});
+        UserTypes(Box(c.Stat), was);
+    }
+    EXPECT_EQ(std::memcmp(&stored, &p.Record, sizeof stored), 0);
 }
 
 TEST_F(Units, RandomBoxesAreStoredForTheSelectedRowWhenClicked) {
@@ -204,7 +229,8 @@ TEST_F(Units, AFailedStoreKeepsTheStatisticsBeforeItAndNoRandomField) {
     // A flag that the boxes would store back as 0.
     p.Record.RandomUnitVisibleRange[kFootman] = 1;
     EXPECT_FALSE(p.page->Store());
-    EXPECT_EQ(p.Errors(), std::vector<QString>{"'lots' is not a valid integer value"});
+    EXPECT_EQ(p.Errors(), std::vector<QString>{"Magic Points (Footman): \"lots\" is not a whole "
+                                               "number, give 0 to 255"});
     EXPECT_EQ(p.Record.UnitVisibleRange[kFootman], 9);
     EXPECT_EQ(p.Record.UnitHitPoints[kFootman], 99);
     EXPECT_EQ(p.Record.UnitMagicPoints[kFootman], UnitType(kFootman).Stats.MagicPoints);
