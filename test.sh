@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# the fuzzers' short run and every test, the desktop tests headless on Qt's offscreen platform.
+# the fuzzers' short run and every test, the desktop tests headless on Qt's offscreen platform,
+# and the web page's tests: its module built with Emscripten, under Node.js and in headless
+# Chromium.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"

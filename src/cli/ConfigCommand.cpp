@@ -7,10 +7,12 @@
 
 #include "cli/Commands.h"
 #include "cli/ConfigViews.h"
+#include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
+#include "settings/SettingsLink.h"
 
 namespace terrivox::cli {
 namespace {
@@ -63,6 +65,25 @@ int Set(const TConfigArgs& args) {
         for (const std::string& assignment : args.Assignments)
             ApplyFieldAssignment(settings, assignment);
     });
+}
+
+// A link's settings into a file; a link with a part that cannot be read writes nothing.
+int FromLink(const TConfigArgs& args) {
+    const TLinkReading reading = ReadSettingsLink(args.Other);
+    for (const std::string& error : reading.Errors) Complain("from-link", error);
+    if (!reading.Errors.empty()) return kBadCommandLine;
+    const TSettingsLink& link = reading.Link;
+    const int written = ChangeFile("from-link", args.File, false,
+                                   [&link](TMapSettings& settings) { settings = link.Record; });
+    if (written != kOk) return written;
+    std::string command = "terrivox generate --config " + ShellWord(args.File);
+    if (link.Seed) command += " --seed " + std::to_string(*link.Seed);
+    if (link.Answer == TLinkAnswer::Retry) command += " --on-unplaced retry";
+    if (link.Answer == TLinkAnswer::Ignore) command += " --on-unplaced ignore";
+    if (link.MaxAttempts != kLinkDefaultAttempts)
+        command += " --max-attempts " + std::to_string(link.MaxAttempts);
+    std::cout << "Wrote " << args.File << "; the map of the link: " << command << "\n";
+    return kOk;
 }
 
 // The names each coded field takes, from the field table, so the help cannot fall behind it.
@@ -128,6 +149,16 @@ void AddConfigCommand(CLI::App& app, int& status) {
                 "Every assignment is checked before the file is written; one bad assignment "
                 "changes nothing.");
     set->callback([args, &status] { status = Set(*args); });
+
+    CLI::App* fromLink = config->add_subcommand(
+        "from-link",
+        "Write the settings of a link (its fragment \"seed=...&MapSize=Small...\", as "
+        "generate --link and the web page give it, or the whole address) to FILE, and print "
+        "the command that makes its map");
+    fromLink->add_option("link", args->Other, "The link or its fragment")->required();
+    fromLink->add_option("-o,--output", args->File, "File to write (replaced when it exists)")
+        ->required();
+    fromLink->callback([args, &status] { status = FromLink(*args); });
 
     CLI::App* diff = config->add_subcommand(
         "diff", "Print the fields whose values differ between A and B, one a line: Name: A -> B");

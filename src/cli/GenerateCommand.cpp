@@ -12,6 +12,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Gallery.h"
+#include "cli/MapLink.h"
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
@@ -49,6 +50,7 @@ struct TGenerateArgs {
     // --fairest-of N: each map is the fairest of N candidates; 0 when not given.
     int FairestOf = 0;
     std::string GalleryDir;
+    bool Link = false;
 };
 
 // Pixels across a preview in the gallery, about.
@@ -264,6 +266,11 @@ int RunGenerate(const TGenerateArgs& args) {
             }
         }
         if (!args.GalleryDir.empty()) gallery.push_back(GalleryEntry(args, made, path, k));
+        if (args.Link)
+            std::cout << path << ": link "
+                      << MapLinkFragment(settings, runOptions, ParseAnswer(args.OnUnplaced),
+                                         args.MaxAttempts, result.Seed)
+                      << "\n";
         if (args.Quiet) {
             // The batch's seed is the first map's; the others, and a chosen candidate, need their
             // own.
@@ -334,6 +341,9 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--gallery", args->GalleryDir,
                     "Also write DIR/index.html: every map's preview, seed, verdict and figures, "
                     "fairest first");
+    sub->add_flag("--link", args->Link,
+                  "Print each map's link: its seed and settings as a web address's fragment, "
+                  "which the web page and `config from-link` read");
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
         status = RunGenerate(*args);

@@ -94,12 +94,14 @@ void BuildRegionMap(TGenerationRun& run) {
     if (b.Stride != stride) {
         const size_t padded = size_t(stride) * size_t(stride);
         const size_t labels = size_t(kFirstFree) + size_t(w) * size_t(w);  // one a cell at most
-        b.Classes = std::make_unique_for_overwrite<uint8_t[]>(padded);
-        b.Labels = std::make_unique_for_overwrite<uint32_t[]>(padded);
-        b.Parents = std::make_unique_for_overwrite<uint32_t[]>(labels);
-        b.Numbers = std::make_unique_for_overwrite<uint32_t[]>(labels);
-        b.RunStarts = std::make_unique_for_overwrite<uint16_t[]>(size_t(w) * size_t(w) + 1);
-        b.RowRunsEnd = std::make_unique_for_overwrite<uint32_t[]>(size_t(w) + 1);
+        // Left uninitialised, as every cell is written before it is read (new T[n], not
+        // make_unique_for_overwrite, which the web build's C++ library lacks).
+        b.Classes = std::unique_ptr<uint8_t[]>(new uint8_t[padded]);
+        b.Labels = std::unique_ptr<uint32_t[]>(new uint32_t[padded]);
+        b.Parents = std::unique_ptr<uint32_t[]>(new uint32_t[labels]);
+        b.Numbers = std::unique_ptr<uint32_t[]>(new uint32_t[labels]);
+        b.RunStarts = std::unique_ptr<uint16_t[]>(new uint16_t[size_t(w) * size_t(w) + 1]);
+        b.RowRunsEnd = std::unique_ptr<uint32_t[]>(new uint32_t[size_t(w) + 1]);
         for (int i = 0; i < stride; ++i) {
             for (const size_t at : {size_t(i), padded - 1 - size_t(i), size_t(i * stride),
                                     size_t(i * stride + stride - 1)}) {

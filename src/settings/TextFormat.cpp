@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace terrivox {
@@ -17,12 +18,20 @@ std::string HexDigits(unsigned value, int digits) {
 }
 
 std::string FixedDecimals(double value, int decimals) {
+#ifdef __EMSCRIPTEN__
+    // Its C++ library has no fixed-precision to_chars for doubles; its printf is exact too and
+    // always in the C locale there.
+    char text[400];
+    const int n = std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : decimals, value);
+    return n > 0 && std::size_t(n) < sizeof text ? std::string(text, std::size_t(n)) : "";
+#else
     // Room for any double in fixed notation: 309 digits before the point, and the decimals.
     std::string s(320 + std::size_t(decimals < 0 ? 0 : decimals), '\0');
     const auto result = std::to_chars(s.data(), s.data() + s.size(), value,
                                       std::chars_format::fixed, decimals < 0 ? 0 : decimals);
     s.resize(result.ec == std::errc() ? std::size_t(result.ptr - s.data()) : 0);
     return s;
+#endif
 }
 
 std::string PadRight(std::string text, std::size_t width) {

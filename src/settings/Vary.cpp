@@ -23,14 +23,59 @@
 
 namespace terrivox {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Spread needs the 80-bit extended format (64-bit significand) for long double");
+namespace {
+
+// A number as Significand times two to the Exponent.
+struct TBinary {
+    unsigned __int128 Significand;
+    int Exponent;
+};
+
+// Rounded to 64 significant bits, to nearest with ties to even, as the extended format rounds.
+TBinary ToExtended(TBinary x) {
+    int bits = 0;
+    for (unsigned __int128 v = x.Significand; v != 0; v >>= 1) ++bits;
+    if (bits <= 64) return x;
+    const int drop = bits - 64;
+    const unsigned __int128 one = 1;
+    const unsigned __int128 rest = x.Significand & ((one << drop) - 1);
+    const unsigned __int128 half = one << (drop - 1);
+    unsigned __int128 kept = x.Significand >> drop;
+    if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    return {kept, x.Exponent + drop};
+}
+
+// 0.01 as the nearest extended value: round(2^70 / 100) times 2^-70, just below one hundredth.
+constexpr TBinary kHundredth = {11805916207174113034ull, -70};
+
+}  // namespace
+
+int32_t SpreadInIntegers(int32_t distance, int32_t percent) {
+    if (distance == 0 || percent == 0) return 0;
+    const bool negative = (distance < 0) != (percent < 0);
+    const auto magnitude = [](int32_t v) { return uint64_t(v < 0 ? -int64_t(v) : int64_t(v)); };
+    const TBinary share =
+        ToExtended({kHundredth.Significand * magnitude(percent), kHundredth.Exponent});
+    const TBinary product = ToExtended({share.Significand * magnitude(distance), share.Exponent});
+    // Toward zero. With a percent of at most 100, as every caller's, the product fits.
+    unsigned __int128 whole = 0;
+    if (product.Exponent >= 0)
+        whole = product.Exponent < 64 ? product.Significand << product.Exponent : 0;
+    else if (product.Exponent > -128)
+        whole = product.Significand >> -product.Exponent;
+    const int64_t value = int64_t(uint64_t(whole));
+    return static_cast<int32_t>(negative ? -value : value);
+}
 
 int32_t Spread(int32_t distance, int32_t percent) {
-    // Two roundings, in this order: percent times 0.01, then that times the distance.
-    const long double share = static_cast<long double>(percent) * 0.01L;
-    const long double product = share * static_cast<long double>(distance);
-    return static_cast<int32_t>(product);
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        return SpreadInIntegers(distance, percent);
+    } else {
+        // Two roundings, in this order: percent times 0.01, then that times the distance.
+        const long double share = static_cast<long double>(percent) * 0.01L;
+        const long double product = share * static_cast<long double>(distance);
+        return static_cast<int32_t>(product);
+    }
 }
 
 namespace {

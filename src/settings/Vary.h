@@ -13,6 +13,9 @@ namespace terrivox {
 // 80-bit extended arithmetic with 0.01 as the nearest extended value (just below one hundredth),
 // so an exact multiple of 100 often comes out one short (10 percent of 20 gives 1).
 int32_t Spread(int32_t distance, int32_t percent);
+// The same two roundings in integers, for targets whose long double is not the 80-bit one
+// (WebAssembly's is 128 bits wide); Spread is this there.
+int32_t SpreadInIntegers(int32_t distance, int32_t percent);
 
 // A value drawn between low and high around center by the record's RandomMethod and
 // RandomExtremity. Draws one value for Ranged and Raw, two for Weighted, and one more before

@@ -154,8 +154,8 @@ TEST(Gallery, ThatCannotBeWrittenIsToldAndFailsTheRun) {
 
 // Headless Chromium draws the page as a user would see it; both orders must draw, and differ.
 TEST(Gallery, DrawsInARealBrowserInBothOrders) {
-    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "chromium is not installed";
+    ASSERT_EQ(std::system("command -v chromium >/dev/null 2>&1"), 0)
+        << "chromium is not installed (scripts/deps.sh installs it)";
     ScratchFolder dir;
     WriteConfig(dir);
     ASSERT_EQ(

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 
 #include "settings/Vary.h"
@@ -39,6 +40,20 @@ TEST(Spread, IsTheExactQuotientOrOneLessOverEveryCallersRange) {
                 ASSERT_EQ(s, exact) << d << " x " << p << "%";
             }
         }
+    }
+}
+
+// The integer form, which the web build uses, against the extended arithmetic here: every
+// caller's range, then whole 32-bit values of both signs.
+TEST(Spread, InIntegersRoundsAsTheExtendedFormat) {
+    for (int32_t p = 0; p <= 100; ++p)
+        for (int32_t d = 0; d <= 65535; d += (d < 2000 ? 1 : 61))
+            ASSERT_EQ(SpreadInIntegers(d, p), Spread(d, p)) << d << " x " << p << "%";
+    std::mt19937 pick(3);
+    for (int i = 0; i < 200000; ++i) {
+        const auto d = int32_t(pick());
+        const auto p = int32_t(pick() % 201) - 100;  // larger ones leave the int32 range
+        ASSERT_EQ(SpreadInIntegers(d, p), Spread(d, p)) << d << " x " << p << "%";
     }
 }
 

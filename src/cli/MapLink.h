@@ -1,0 +1,16 @@
+// The link of a map `generate` made: what `--link` prints, for the page and `config from-link`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "generation/RunObserver.h"
+#include "settings/MapSettings.h"
+
+namespace terrivox::cli {
+
+// "#seed=...&...": the record with the run's switches in it, the answer and the retry limit.
+std::string MapLinkFragment(const TMapSettings& record, const TRunOptions& options,
+                            TUnplacedAnswer answer, int maxAttempts, uint32_t seed);
+
+}  // namespace terrivox::cli
