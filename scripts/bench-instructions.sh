@@ -47,16 +47,31 @@ cp land-60.vxp mayhem-8.vxp
 "$tool" config set mayhem-8.vxp MapSize=128 NumberOfPlayers=8 \
     'Controller[5]=4' 'Controller[6]=4' 'Controller[7]=4' 'Controller[8]=4' >/dev/null
 
-printf '%-12s %8s %16s %16s\n' record maps instructions/map report/map
-for record in first-run land-60 mayhem-8; do
-  valgrind --tool=callgrind --callgrind-out-file="$record.out" \
+# Then the same records in symmetric layouts (a symmetric map may cost at most 1.5 times a plain
+# one), each with its share of the plain map's count.
+printf '%-32s %8s %16s %16s %8s\n' record maps instructions/map report/map ratio
+declare -A plain
+for run in first-run land-60 mayhem-8 land-60:mirror land-60:quarter-turn land-60:eightfold \
+           mayhem-8:eightfold; do
+  record="${run%%:*}"
+  symmetry=none
+  [ "$run" != "$record" ] && symmetry="${run#*:}"
+  valgrind --tool=callgrind --callgrind-out-file="$record-$symmetry.out" \
       --toggle-collect='terrivox::GenerateMapRoad*' \
       "$tool" generate --config "$record.vxp" --seed 1 --count "$count" --quiet \
-      --warnings --on-unplaced ignore --output "$record.pud" >/dev/null 2>"$record.log" || {
+      --warnings --on-unplaced ignore --symmetry "$symmetry" --output "$record.pud" \
+      >/dev/null 2>"$record.log" || {
     cat "$record.log" >&2
     exit 1
   }
-  total="$(sed -n 's/^summary: *//p' "$record.out")"
+  total="$(sed -n 's/^summary: *//p' "$record-$symmetry.out")"
+  perMap=$((total / count))
+  if [ "$symmetry" != none ]; then
+    printf '%-32s %8d %16d %16s %8s\n' "$record --symmetry $symmetry" "$count" "$perMap" "" \
+        "$(awk -v a="$perMap" -v b="${plain[$record]}" 'BEGIN { printf "%.2f", a / b }')"
+    continue
+  fi
+  plain[$record]=$perMap
   # Without --quiet every map's summary makes its report.
   valgrind --tool=callgrind --callgrind-out-file="$record.report.out" \
       --toggle-collect='terrivox::BalanceReport*' \
@@ -66,5 +81,5 @@ for record in first-run land-60 mayhem-8; do
     exit 1
   }
   report="$(sed -n 's/^summary: *//p' "$record.report.out")"
-  printf '%-12s %8d %16d %16d\n' "$record" "$count" $((total / count)) $((report / count))
+  printf '%-32s %8d %16d %16d\n' "$record" "$count" "$perMap" $((report / count))
 done

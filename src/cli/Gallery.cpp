@@ -88,6 +88,7 @@ std::string Card(const TGalleryMap& m, int rank) {
                                        ? std::string("n/a")
                                        : Cells(r.SmallestStartDistance) + " (counted up to " +
                                              std::to_string(r.StartDistanceCap) + ")");
+    if (!m.Symmetry.empty()) s += Row("symmetry", m.Symmetry);
     s += "</table>\n";
     s += "<p class=\"why\">" + Html(r.Verdict) + "</p>\n";
     s += "<code>" + Html(m.Command) + "</code>\n</article>\n";

@@ -20,6 +20,7 @@ struct TGalleryMap {
     std::string Note;  // "the fairest of 20", or empty
     std::vector<uint8_t> Png;
     std::string Command;  // remakes this map alone
+    std::string Symmetry;  // "mirror (tiles and units)", "none" (SymmetryText)
 };
 
 std::string GalleryHtml(const std::vector<TGalleryMap>& maps, const std::string& title);

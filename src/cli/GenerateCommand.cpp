@@ -16,9 +16,11 @@
 #include "cli/OptionChecks.h"
 #include "cli/TerminalDriver.h"
 #include "mapfile/MapWriter.h"
+#include "mapfile/Symmetry.h"
 #include "preview/Minimap.h"
 #include "preview/PngWriter.h"
 #include "report/Balance.h"
+#include "report/SymmetryCheck.h"
 #include "search/MakeMap.h"
 #include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
@@ -50,6 +52,7 @@ struct TGenerateArgs {
     // --fairest-of N: each map is the fairest of N candidates; 0 when not given.
     int FairestOf = 0;
     std::string GalleryDir;
+    std::string Symmetry = "none";
     bool Link = false;
 };
 
@@ -148,6 +151,7 @@ std::string RemakeCommand(const TGenerateArgs& args, const std::string& path, ui
     c.MaxAttempts = args.MaxAttempts;
     c.Warnings = args.Warnings;
     c.Compensate = args.Compensate;
+    c.Symmetry = ParseSymmetry(args.Symmetry).value_or(TSymmetry::None);
     return CommandLine(c);
 }
 
@@ -169,6 +173,7 @@ TGalleryMap GalleryEntry(const TGenerateArgs& args, const TMadeMap& made, const 
         std::clamp(kGalleryPixels / std::max(1, made.Road.Map.Width), 1, kMaxMinimapScale);
     g.Png = EncodePng(RenderMinimap(made.Road.Map, scale));
     g.Command = RemakeCommand(args, path, made.Road.Seed);
+    g.Symmetry = SymmetryText(FindSymmetry(made.Road.Map));
     return g;
 }
 
@@ -208,6 +213,7 @@ int RunGenerate(const TGenerateArgs& args) {
     TRunOptions runOptions;
     runOptions.ShowWarnings = args.Warnings.value_or(settings.ShowWarnings != 0);
     runOptions.Compensate = args.Compensate.value_or(settings.Compensate != 0);
+    runOptions.Symmetry = ParseSymmetry(args.Symmetry).value_or(TSymmetry::None);
 
     const uint32_t seed = args.Seed ? uint32_t(*args.Seed) : TRandom::ClockSeed();
     TRandom random(seed);
@@ -341,6 +347,11 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     sub->add_option("--gallery", args->GalleryDir,
                     "Also write DIR/index.html: every map's preview, seed, verdict and figures, "
                     "fairest first");
+    std::vector<std::string> kinds;
+    for (const TSymmetry kind : AllSymmetries()) kinds.push_back(SymmetryName(kind));
+    sub->add_option("--symmetry", args->Symmetry,
+                    "Make the map in a symmetric layout, every start alike (default: none)")
+        ->check(OneOfWords(kinds));
     sub->add_flag("--link", args->Link,
                   "Print each map's link: its seed and settings as a web address's fragment, "
                   "which the web page and `config from-link` read");

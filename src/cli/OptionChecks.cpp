@@ -32,8 +32,8 @@ CLI::Validator WholeNumberFrom(long long low) {
     return WholeNumber(low, std::numeric_limits<int>::max(), std::to_string(low) + " or more");
 }
 
-CLI::Validator OneOfWords(std::initializer_list<std::string> words) {
-    std::vector<std::string> list(words);
+CLI::Validator OneOfWords(const std::vector<std::string>& words) {
+    const std::vector<std::string>& list = words;
     std::string accepted;
     for (std::size_t i = 0; i < list.size(); ++i)
         accepted += (i == 0 ? "" : i + 1 == list.size() ? " or " : ", ") + list[i];

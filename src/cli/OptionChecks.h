@@ -3,9 +3,9 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace terrivox::cli {
 
@@ -15,6 +15,6 @@ CLI::Validator WholeNumberIn(long long low, long long high);
 CLI::Validator WholeNumberFrom(long long low);
 
 // One of the words given, as written.
-CLI::Validator OneOfWords(std::initializer_list<std::string> words);
+CLI::Validator OneOfWords(const std::vector<std::string>& words);
 
 }  // namespace terrivox::cli

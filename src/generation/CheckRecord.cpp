@@ -66,3 +66,15 @@ void CheckGeneratable(const TMapSettings& s) {
 }
 
 }  // namespace terrivox
+
+namespace terrivox {
+
+void CheckSymmetry(const TMapSettings& s, TSymmetry layout) {
+    if (DealsEvenly(layout, s.NumberOfPlayers)) return;
+    throw TRecordError("NumberOfPlayers", s.NumberOfPlayers,
+                       "the symmetry " + SymmetryName(layout) + " deals only " +
+                           DealtCountsText(layout) + " players evenly to its " +
+                           std::to_string(CopyCount(layout)) + " copies");
+}
+
+}  // namespace terrivox

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "mapfile/Symmetry.h"
 #include "settings/MapSettings.h"
 #include "settings/UserError.h"
 
@@ -29,5 +30,9 @@ private:
 // Mountains outside 0..100; the race of a present player (1..NumberOfPlayers) other than Human
 // or Orc.
 void CheckGeneratable(const TMapSettings& settings);
+
+// Throws TRecordError for a NumberOfPlayers the layout cannot deal evenly to its copies, naming
+// the counts it can (DealtCountsText). Needs nothing drawn: the count is never random.
+void CheckSymmetry(const TMapSettings& settings, TSymmetry layout);
 
 }  // namespace terrivox

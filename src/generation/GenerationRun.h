@@ -70,6 +70,9 @@ public:
     // Told the name of each stage as it ends; empty for no one.
     TStageObserver StageObserver;
 
+    // Where placement may put units, one byte a cell at Index (1: here); null: anywhere.
+    const uint8_t* PlaceWithin = nullptr;
+
     // The unit records in use: UnitListLength bytes, kept within the list's room, so a count
     // from anywhere but placement cannot reach past the list.
     std::span<const uint8_t> UnitsInUse() const {

@@ -7,9 +7,12 @@
 //
 // Below 5 percent (unless "Reverse Physics" turns land into the sea-going side) the map becomes
 // open water with one 3 by 3 island per player, each centred on that player's start location;
-// islands may overlap. Every later stage leaves such a map alone but for the island centres.
+// islands may overlap. In a symmetric layout the first copy's players draw their centres, moved
+// into the layout's domain off its axes, and every other player's centre is the image of its
+// first-copy player's. Every later stage leaves such a map alone but for the island centres.
 #include "generation/PaintBlob.h"
 #include "generation/StageLoop.h"
+#include "generation/SymmetricStages.h"
 #include "generation/TerrainStages.h"
 #include "mapfile/TileKind.h"
 
@@ -42,8 +45,14 @@ void LayIslandMass(TGenerationRun& run) {
 
     run.PlayerIslands = 1;
     for (int k = 1; k <= s.NumberOfPlayers; ++k) {
-        int r = run.Random.RandInt(w) + 1;
-        int q = run.Random.RandInt(w) + 1;
+        int r = 0, q = 0;
+        if (Symmetric(run)) {
+            // The first copy's players draw theirs; the others' are images of them.
+            SymmetricIslandStart(run, k, r, q);
+        } else {
+            r = run.Random.RandInt(w) + 1;
+            q = run.Random.RandInt(w) + 1;
+        }
         run.StartLocations[k] = TStartLocation{uint8_t(r), uint8_t(q)};
         for (int dr = -1; dr <= 1; ++dr)
             for (int dq = -1; dq <= 1; ++dq)

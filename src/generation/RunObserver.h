@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "mapfile/Symmetry.h"
+
 namespace terrivox {
 
 class TRunObserver {
@@ -43,10 +45,12 @@ private:
     TUnplacedAnswer answer_;
 };
 
-// The Preferences switches "Show Warnings" and "Compensate for Unplaced Units".
+// The Preferences switches "Show Warnings" and "Compensate for Unplaced Units", and the layout
+// the map is made in (None: the map as it has always been made).
 struct TRunOptions {
     bool ShowWarnings = false;
     bool Compensate = false;
+    TSymmetry Symmetry = TSymmetry::None;
 };
 
 }  // namespace terrivox

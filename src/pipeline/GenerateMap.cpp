@@ -12,6 +12,11 @@
 // stays), Ignore makes the map with the players that were placed. Without warnings no map is
 // made and nothing is asked. Saving the map and saying so are the front end's business.
 //
+// In a symmetric layout (TRunOptions::Symmetry) every stage runs as here, and the layout is
+// applied after the painting stages (once before the coastline for the raw classes, which three
+// stages paint), in placement and after the decorations (see SymmetricStages.h and
+// SymmetricPlacement.h).
+//
 // Two working values are set in every layout: HalfWidth at the start of every attempt, which
 // the shallow-water and swamp patches use, and the count the lake loop starts from (set by the
 // lake loop itself). Without that, both would hold whatever an earlier stage or an earlier run
@@ -24,6 +29,7 @@
 #include "generation/Decorate.h"
 #include "generation/MoveMap.h"
 #include "generation/RegionMap.h"
+#include "generation/SymmetricStages.h"
 #include "generation/Rivers.h"
 #include "generation/TerrainStages.h"
 #include "mapfile/MapWriter.h"
@@ -84,6 +90,7 @@ void AskAboutUnplacedPlayers(TGenerationRun& run, TUnplacedAnswerer& answerer) {
 std::vector<uint8_t> FinishMap(TGenerationRun& run) {
     run.Observer.SetCaption("Decorations");
     Decorate(run);
+    RepeatTiles(run);
     // A working value the record has always carried: the length of the unit section.
     run.Settings.UnitSectionLength = uint16_t(run.UnitsInUse().size());
     Stage(run, "decorate");
@@ -119,6 +126,8 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
         if (s.LakesEnable == 1) DigLakes(run);
         Stage(run, "lakes");
     }
+    // The island mass, rivers and lakes paint the same two classes: one repeat serves them all.
+    RepeatPainted(run, kRawWater, kRawLand);
 
     Show(run, 25, "Coastline");
     s.StageCount = DrawCoastline(run);
@@ -132,6 +141,8 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     } else {
         if (s.MountainsEnable == 1) {
             RaiseMountains(run);
+            RepeatPainted(run, kTileCoast, kTileMountains);
+            if (s.EnableSecretMountainPasses) RepeatMarks(run);
             Stage(run, "mountains");
             s.StageCount = EdgeMountains(run);
             Stage(run, "edge-mountains");
@@ -139,6 +150,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
         }
         run.Observer.SetCaption("Buildable Land");
         PaintBuildableLand(run);
+        RepeatPainted(run, kTileCoast, kTileBuildable);
         Stage(run, "buildable");
     }
     s.StageCount = EdgeBuildable(run);
@@ -147,6 +159,7 @@ bool RunAttempt(TGenerationRun& run, TUnplacedAnswerer& answerer, std::vector<ui
     Show(run, 50, "Forest");
     if (!run.PlayerIslands && s.ForestEnable == 1) {
         PaintForest(run);
+        RepeatPainted(run, kTileBuildable, kTileForest);
         Stage(run, "forest");
         s.StageCount = EdgeForest(run);
         Stage(run, "edge-forest");

@@ -50,6 +50,8 @@ TRoadResult GenerateMapRoad(const TMapSettings& record, TRandom& random, const T
     auto run = std::make_unique<TGenerationRun>(*work, random, observer, options);
     run->StageObserver = stages;
 
+    // Before anything is drawn.
+    CheckSymmetry(*work, options.Symmetry);
     ResolveRandomSettings(*work, random, run->Players);
     CheckGeneratable(*work);
     PrepareRunRecord(*work);

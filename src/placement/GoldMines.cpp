@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "generation/SymmetricStages.h"
 #include "placement/PlaceNear.h"
 #include "placement/UnitList.h"
 
@@ -125,8 +126,9 @@ bool TryRowBackward(TGenerationRun& run, const TLandBlocks& blocks, int r, int f
 
 bool PlaceOneMine(TGenerationRun& run, const TLandBlocks& blocks) {
     const int w = run.W();
-    const int r = run.Random.RandInt(w - 3) + 1;
-    const int q = run.Random.RandInt(w - 3) + 1;
+    int r = run.Random.RandInt(w - 3) + 1;
+    int q = run.Random.RandInt(w - 3) + 1;
+    IntoDomain(run, r, q, kMineSize);
     if (blocks.First(r, q, q) != 0 && TryMine(run, r, q)) return true;
 
     const int r1 = run.Random.RandInt(w - 3) + 1;

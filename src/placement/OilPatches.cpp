@@ -4,6 +4,8 @@
 // earlier patch already covers it, so crowded seas get fewer patches than asked for.
 #include "placement/OilPatches.h"
 
+#include "generation/SymmetricStages.h"
+#include "mapfile/Symmetry.h"
 #include "placement/PlaceNear.h"
 #include "placement/UnitList.h"
 
@@ -29,6 +31,10 @@ void PlaceOnePatch(TGenerationRun& run) {
         int q = run.Random.RandInt(w - 5) + 1;
         if (r % 2 == 1) ++r;
         if (q % 2 == 1) ++q;
+        // Moved as two by two, the patch keeps to even rows and columns.
+        IntoDomain(run, r, q, MovedFootprint(kTypeOilPatch));
+        // A symmetric layout's first copy looks on in its own part of the map.
+        if (!WithinPlacement(run, r, q, kTypeOilPatch, kPatchSize)) continue;
         if (OpenWaterAround(run, r, q)) {
             run.Settings.StageCount =
                 AddUnit(run, r, q, kOwnerNeutral, kTypeOilPatch, kPatchSize) ? 1 : 0;

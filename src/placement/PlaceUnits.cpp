@@ -3,15 +3,19 @@
 // player has one, the startup units. The unit list always ends with its end marker.
 #include "placement/PlaceUnits.h"
 
+#include "generation/SymmetricStages.h"
+
 #include "placement/GoldMines.h"
 #include "placement/OilPatches.h"
 #include "placement/StartLocations.h"
 #include "placement/StartupUnits.h"
+#include "placement/SymmetricPlacement.h"
 #include "placement/UnitList.h"
 
 namespace terrivox {
 
 bool PlaceUnits(TGenerationRun& run) {
+    if (Symmetric(run)) return PlaceUnitsSymmetric(run);
     run.Observer.SetCaption("Gold");
     PlaceGoldMines(run);
     run.Observer.SetCaption("Oil");

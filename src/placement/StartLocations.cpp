@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "generation/Reachability.h"
+#include "generation/SymmetricStages.h"
 #include "placement/PlaceNear.h"
 #include "placement/StartupUnits.h"
 #include "placement/UnitList.h"
@@ -29,9 +30,11 @@ bool PlaceOneRandomStart(TGenerationRun& run, int k, int& sr, int& sq) {
     const int type = StartType(run, k);
     const int tries = w * w;
     for (int t = 0; t < tries; ++t) {
-        const int r = run.Random.RandInt(w - 3) + 2;
-        const int q = run.Random.RandInt(w - 3) + 2;
-        if (run.OnMap(r, q) && run.Tile(r, q) == kBuildableLand) {
+        int r = run.Random.RandInt(w - 3) + 2;
+        int q = run.Random.RandInt(w - 3) + 2;
+        IntoDomain(run, r, q, 1);
+        if (run.OnMap(r, q) && run.Tile(r, q) == kBuildableLand &&
+            WithinPlacement(run, r, q, type, 1)) {
             sr = r;
             sq = q;
             if (PlaceNear(run, r, q, 1, k, type, 1)) return true;
@@ -40,7 +43,7 @@ bool PlaceOneRandomStart(TGenerationRun& run, int k, int& sr, int& sq) {
     }
     for (int q = 1; q <= w; ++q)
         for (int r = 1; r <= w; ++r)
-            if (run.Tile(r, q) == kBuildableLand) {
+            if (run.Tile(r, q) == kBuildableLand && WithinPlacement(run, r, q, type, 1)) {
                 sr = r;
                 sq = q;
                 return PlaceNear(run, r, q, 1, k, type, 1);
@@ -136,7 +139,7 @@ bool PlaceStartsAtMines(TGenerationRun& run) {
     return run.Settings.AllPlayersPlaced == 1;
 }
 
-void PlaceIslandPlayers(TGenerationRun& run) {
+void PlaceIslandPlayers(TGenerationRun& run, TUnitImages* images) {
     const int players = std::min<int>(run.Settings.NumberOfPlayers, kPlayers);
     for (int k = 1; k <= players; ++k) {
         const TStartLocation at = run.StartLocations[k];
@@ -145,7 +148,7 @@ void PlaceIslandPlayers(TGenerationRun& run) {
         // Sea Attack suits an island start; the map file takes its strategies from the record.
         run.Players.GenAI[k] = AISeaAttack;
     }
-    PlaceIslandStartupUnits(run);
+    PlaceIslandStartupUnits(run, images);
 }
 
 }  // namespace terrivox

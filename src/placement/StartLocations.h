@@ -6,6 +6,8 @@
 
 namespace terrivox {
 
+class TUnitImages;
+
 // Overwrites GenController from the player counts: players 1..HumanControlled are human (5),
 // the rest up to NumberOfPlayers computer (4), the others none (3).
 void OverwriteGenController(TGenerationRun& run);
@@ -22,6 +24,7 @@ bool PlaceStartsAtRandom(TGenerationRun& run);
 bool PlaceStartsAtMines(TGenerationRun& run);
 
 // The player-islands layout: start locations on the island centres, then the naval startup units.
-void PlaceIslandPlayers(TGenerationRun& run);
+// With `images`, as PlaceIslandStartupUnits.
+void PlaceIslandPlayers(TGenerationRun& run, TUnitImages* images = nullptr);
 
 }  // namespace terrivox

@@ -13,6 +13,7 @@
 #include "mapfile/UnitDataTables.h"
 #include "placement/PlaceNear.h"
 #include "placement/StartLocations.h"
+#include "placement/SymmetricPlacement.h"
 
 namespace terrivox {
 
@@ -61,7 +62,7 @@ void PayOut(int32_t& resource, int64_t sum) {
 }
 
 template <typename Sum>
-void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
+void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table, TUnitImages* images) {
     TCompensation<Sum> owed;
     TMapSettings& s = run.Settings;
     TNearResume resume;  // every player's units search around the same start again and again
@@ -70,12 +71,17 @@ void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
             if (!IsPresent(run, k) || run.Players.GenDiff[k] < level) continue;
             const TStartLocation at = run.StartLocations[k];
             const bool orc = run.Players.GenRace[k] != 0;
-            for (const TStartupUnit& entry : table) {
+            for (size_t line = 0; line < table.size(); ++line) {
+                const TStartupUnit& entry = table[line];
                 if (entry.level != level) continue;
                 const int type = orc ? entry.orcType : entry.humanType;
                 for (int n = 0; n < entry.count; ++n) {
-                    if (PlaceNear(run, at.row, at.col, entry.radius, k, type, entry.size, &resume))
-                        continue;
+                    const bool placed =
+                        images != nullptr
+                            ? images->PlaceStartupUnit(run, k, {line, n}, entry, type, resume)
+                            : PlaceNear(run, at.row, at.col, entry.radius, k, type, entry.size,
+                                        &resume);
+                    if (placed) continue;
                     const int u = SettingsUnitOfType(type);
                     if (u == 0) continue;
                     owed.gold[k] = static_cast<Sum>(owed.gold[k] + 10 * s.UnitGoldCost[u]);
@@ -98,13 +104,13 @@ void PlaceTable(TGenerationRun& run, std::span<const TStartupUnit> table) {
 std::span<const TStartupUnit> LandStartupUnits() { return kLandUnits; }
 std::span<const TStartupUnit> IslandStartupUnits() { return kIslandUnits; }
 
-bool PlaceStartupUnits(TGenerationRun& run) {
-    PlaceTable<uint16_t>(run, LandStartupUnits());
+bool PlaceStartupUnits(TGenerationRun& run, TUnitImages* images) {
+    PlaceTable<uint16_t>(run, LandStartupUnits(), images);
     return true;
 }
 
-void PlaceIslandStartupUnits(TGenerationRun& run) {
-    PlaceTable<uint32_t>(run, IslandStartupUnits());
+void PlaceIslandStartupUnits(TGenerationRun& run, TUnitImages* images) {
+    PlaceTable<uint32_t>(run, IslandStartupUnits(), images);
 }
 
 }  // namespace terrivox

@@ -24,9 +24,12 @@ struct TStartupUnit {
 std::span<const TStartupUnit> LandStartupUnits();
 std::span<const TStartupUnit> IslandStartupUnits();
 
-// Land layout. Returns true.
-bool PlaceStartupUnits(TGenerationRun& run);
+class TUnitImages;
+
+// Land layout. Returns true. With `images` (a symmetric layout), the first copy's players place
+// their units and the others take the images of them (see SymmetricPlacement.h).
+bool PlaceStartupUnits(TGenerationRun& run, TUnitImages* images = nullptr);
 // Player-islands layout: the naval set, the second phase of PlaceIslandPlayers.
-void PlaceIslandStartupUnits(TGenerationRun& run);
+void PlaceIslandStartupUnits(TGenerationRun& run, TUnitImages* images = nullptr);
 
 }  // namespace terrivox

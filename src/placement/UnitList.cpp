@@ -6,7 +6,10 @@
 // the list outgrow its buffer, whatever record the run was started from.
 #include "placement/UnitList.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "mapfile/Symmetry.h"
 
 namespace terrivox {
 
@@ -20,6 +23,12 @@ void PutWord(uint8_t* p, int value) {
 }  // namespace
 
 bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int size) {
+    return AddUnitMarking(run, row, column, owner, type, {row, column, size});
+}
+
+bool AddUnitMarking(TGenerationRun& run, int row, int column, int owner, int type,
+                    const TMarkedSquare& marked) {
+    const int size = marked.size;
     int32_t& length = run.Settings.UnitListLength;
     const int capacity = static_cast<int>(run.UnitList.size());
     if (type == kTypeEndMarker) {
@@ -30,12 +39,14 @@ bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int 
     if (size < 1 || size > 4) return false;
     if (length < 0 || length > kUnitListBytes - kUnitRecordBytes) return false;
     const int last = size - 1;
-    if (row < 1 || column < 1 || row + last > kGridStride || column + last > kGridStride)
-        return false;
-    if (!run.OnMap(row, column) || !run.OnMap(row + last, column + last)) return false;
-    for (int r = row; r <= row + last; ++r)
-        for (int q = column; q <= column + last; ++q)
+    if (!run.OnMap(row, column)) return false;
+    const int top = marked.row, left = marked.column;
+    if (top < 1 || left < 1 || top + last > kGridStride || left + last > kGridStride) return false;
+    if (!run.OnMap(top, left) || !run.OnMap(top + last, left + last)) return false;
+    for (int r = top; r <= top + last; ++r)
+        for (int q = left; q <= left + last; ++q)
             if (!FreeForUnit(run.Mark(r, q))) return false;
+    if (run.PlaceWithin != nullptr && !WithinPlacement(run, row, column, type, size)) return false;
 
     int data = 0;
     if (type == kTypeGoldMine) data = run.Settings.ResGoldAmt & 0xFF;
@@ -49,12 +60,23 @@ bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int 
     length += kUnitRecordBytes;
 
     const uint8_t mark = type == kTypeFootman ? kMarkFootman : static_cast<uint8_t>(type);
-    for (int r = row; r <= row + last; ++r)
-        for (int q = column; q <= column + last; ++q) run.Mark(r, q) = mark;
+    for (int r = top; r <= top + last; ++r)
+        for (int q = left; q <= left + last; ++q) run.Mark(r, q) = mark;
 
     if ((type == kTypeHumanStart || type == kTypeOrcStart) && owner >= 0 && owner < kPlayers) {
         run.StartLocations[owner + 1] = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
     }
+    return true;
+}
+
+bool WithinPlacement(const TGenerationRun& run, int row, int column, int type, int size) {
+    if (run.PlaceWithin == nullptr) return true;
+    // The square the unit is moved as counts too: a ship placed as one cell moves as two by two.
+    const int side = std::max(size, MovedFootprint(static_cast<uint8_t>(type)));
+    for (int r = row; r < row + side; ++r)
+        for (int q = column; q < column + side; ++q)
+            if (!run.OnMap(r, q) || run.PlaceWithin[TGenerationRun::Index(r, q)] == 0)
+                return false;
     return true;
 }
 

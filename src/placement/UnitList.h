@@ -36,6 +36,20 @@ constexpr bool FreeForUnit(uint8_t mark) {
 // Type 255 writes the nine-byte end marker after the last record instead.
 bool AddUnit(TGenerationRun& run, int row, int column, int owner, int type, int size);
 
+// The cells a unit's record marks as taken: a size by size square at (row, column).
+struct TMarkedSquare {
+    int row, column, size;
+};
+// AddUnit with the record at (row, column) and the marks on `marked`, for a unit copied from
+// another place whose footprint's image is not anchored at the record's cell.
+bool AddUnitMarking(TGenerationRun& run, int row, int column, int owner, int type,
+                    const TMarkedSquare& marked);
+
+// Whether a unit of `type` placed with a size by size footprint at (row, column) stays where
+// run.PlaceWithin lets placement go, the game's footprint of the type included (true without
+// PlaceWithin). AddUnit refuses what this refuses.
+bool WithinPlacement(const TGenerationRun& run, int row, int column, int type, int size);
+
 // Number of records in the list.
 int UnitCount(const TGenerationRun& run);
 

@@ -4,6 +4,7 @@
 
 #include "mapfile/GameUnits.h"
 #include "report/Balance.h"
+#include "report/SymmetryCheck.h"
 #include "report/JsonWriter.h"
 #include "settings/TextFormat.h"
 
@@ -65,6 +66,7 @@ std::string MapSummaryText(const TMapModel& map, std::optional<uint32_t> seed) {
     s += "Map: " + Num(map.Width) + " by " + Num(map.Height) + ", " + EraName(map.Era) +
          ", version 0x" + HexDigits(map.Version, 4) + "\n";
     s += "Description: " + JsonString(map.Description) + "\n";
+    s += "Symmetry: " + SymmetryText(FindSymmetry(map)) + "\n";
     s += "Slots:\n";
     s += "  slot  owner             race     strategy       gold  lumber     oil\n";
     for (int i = 0; i < kMapSlots; ++i) {
@@ -102,7 +104,12 @@ std::string MapSummaryJson(const TMapModel& map, std::optional<uint32_t> seed) {
         json.BeginObject().Key("tag").Text(sec.Tag).Key("length").Number(sec.Length).EndObject();
     json.EndArray().Key("width").Number(map.Width).Key("height").Number(map.Height);
     json.Key("era").Text(EraName(map.Era)).Key("version").Number(map.Version);
-    json.Key("description").Text(map.Description).Key("slots").BeginArray();
+    const TSymmetryFound symmetry = FindSymmetry(map);
+    json.Key("description").Text(map.Description).Key("symmetry").BeginObject();
+    json.Key("tiles").Text(SymmetryName(symmetry.Tiles));
+    json.Key("tilesAndUnits").Text(SymmetryName(symmetry.TilesAndUnits));
+    json.Key("text").Text(SymmetryText(symmetry)).EndObject();
+    json.Key("slots").BeginArray();
     for (int i = 0; i < kMapSlots; ++i) {
         json.BeginObject().Key("slot").Number(i + 1);
         json.Key("owner").Number(map.Owner[i]).Key("ownerName").Text(OwnerName(map.Owner[i]));

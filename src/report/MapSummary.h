@@ -1,5 +1,6 @@
 // The summary `terrivox info` prints of a map: its sections, dimensions, era, description, the
-// sixteen player slots, start locations and units by type, then the balance report.
+// symmetry it follows (SymmetryCheck.h), the sixteen player slots, start locations and units by
+// type, then the balance report.
 #pragma once
 
 #include <cstdint>

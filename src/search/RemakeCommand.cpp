@@ -50,6 +50,7 @@ std::string CommandLine(const TRemakeCommand& c) {
         s += " --max-attempts " + std::to_string(c.MaxAttempts);
     if (c.Warnings) s += *c.Warnings ? " --warnings" : " --no-warnings";
     if (c.Compensate) s += *c.Compensate ? " --compensate" : " --no-compensate";
+    if (c.Symmetry != TSymmetry::None) s += " --symmetry " + SymmetryName(c.Symmetry);
     return s;
 }
 
@@ -58,6 +59,7 @@ TRemake RemakeOf(const TMadeMap& made, const TMakeRequest& request, const TMapSe
     TRemakeCommand& c = r.Command;
     c.Warnings = Differing(request.Options.ShowWarnings, record.ShowWarnings);
     c.Compensate = Differing(request.Options.Compensate, record.Compensate);
+    c.Symmetry = request.Options.Symmetry;
     const std::vector<TUnplacedAnswer>& answers = made.Answers;
     if (made.Candidates > 0) {
         // A search is remade from the state its last search started from; its candidates all

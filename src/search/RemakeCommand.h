@@ -22,6 +22,8 @@ struct TRemakeCommand {
     // --warnings / --no-warnings, --compensate / --no-compensate; nothing: the record's switch.
     std::optional<bool> Warnings;
     std::optional<bool> Compensate;
+    // --symmetry when not None.
+    TSymmetry Symmetry = TSymmetry::None;
 };
 
 std::string CommandLine(const TRemakeCommand& command);

@@ -134,6 +134,7 @@ TDesktopRun RunGenerateMap(const TMapSettings& settings, TRandom& random,
     run.Path = path;
     run.Seed = random.Seed();
     run.Settings = settings;
+    run.Symmetry = options.Symmetry;
 
     TMakeRequest request;
     request.Options = options;

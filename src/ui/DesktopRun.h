@@ -69,6 +69,8 @@ struct TDesktopRun {
     std::string RunnerUpFigures;
     // The settings as they were before resolution (the record the user sees).
     TMapSettings Settings{};
+    // The layout the run was made in (Preferences > "Symmetry...").
+    TSymmetry Symmetry = TSymmetry::None;
     // The command line that remakes the run, but for its configuration (the caller names it).
     TRemake Remake;
     int MapSize = 0;

@@ -140,6 +140,7 @@ std::string TDesktopSession::Generate(const std::string& path, const TGenerateRu
     TRunOptions options;
     options.ShowWarnings = showWarnings_;
     options.Compensate = compensate_;
+    options.Symmetry = symmetry_;
     try {
         // The run resolves a copy, so the record is as it was, also after an error.
         run(TGenerateRequest{settings_, random_, options, path, fairestOf_});

@@ -52,6 +52,9 @@ public:
     void SetCompensate(bool on);
     // How many candidates Generate Map makes (1: a plain run).
     int FairestOf() const { return fairestOf_; }
+    // The layout Generate Map makes (None at start).
+    TSymmetry Symmetry() const { return symmetry_; }
+    void SetSymmetry(TSymmetry kind) { symmetry_ = kind; }
 
     // Start-up: the file named on the command line, else the first Default.vxp found (beside the
     // program, in the configuration folder, the installed one). Found is false when there was
@@ -100,6 +103,7 @@ private:
     bool showWarnings_ = true;
     bool compensate_ = true;
     int fairestOf_ = 1;
+    TSymmetry symmetry_ = TSymmetry::None;
 };
 
 }  // namespace terrivox::ui

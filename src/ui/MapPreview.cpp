@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mapfile/Symmetry.h"
 #include "settings/ConfigFile.h"
 #include "settings/FileError.h"
 #include "ui/UiFont.h"
@@ -56,6 +57,8 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     lblSeed = new QLabel(this);
     lblSeed->setObjectName("lblSeed");
     lblSeed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblSymmetry = new QLabel(this);
+    lblSymmetry->setObjectName("lblSymmetry");
     btCopySeed = new QPushButton("Copy Seed", this);
     btCopySeed->setObjectName("btCopySeed");
     connect(btCopySeed, &QPushButton::clicked, this, &TfrmMapPreview::btCopySeedClick);
@@ -94,6 +97,7 @@ TfrmMapPreview::TfrmMapPreview(TPlatform& platform, QWidget* parent)
     left->addWidget(imgMap);
     left->addWidget(lblPath);
     left->addLayout(seedRow);
+    left->addWidget(lblSymmetry);
     lblPath->setFixedWidth(picture);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
@@ -121,6 +125,7 @@ void TfrmMapPreview::ShowRun(const TDesktopRun& run) {
     imgMap->setPixmap(QPixmap::fromImage(image.copy()));
     lblPath->setText("Map file: " + QFile::decodeName(run.Path.c_str()));
     lblSeed->setText(QString("Seed: %1").arg(run.Seed));
+    lblSymmetry->setText("Symmetry: " + QString::fromStdString(SymmetryCaption(run.Symmetry)));
     QString balance = QString::fromStdString(run.Balance);
     if (run.Candidates > 1) {
         QString search = QString("The fairest of %1: candidate %2, seed %3: %4\n")

@@ -39,6 +39,7 @@ private:
     QLabel* imgMap;
     QLabel* lblPath;
     QLabel* lblSeed;
+    QLabel* lblSymmetry;
     QPushButton* btCopySeed;
     QPlainTextEdit* memBalance;
     QPlainTextEdit* edCommandLine;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -48,6 +49,10 @@ public:
     // One line of text; nothing when cancelled.
     virtual std::optional<QString> AskText(QWidget* owner, const QString& title,
                                            const QString& label, const QString& initial) = 0;
+    // One item of a list (its index); nothing when cancelled.
+    virtual std::optional<int> AskChoice(QWidget* owner, const QString& title,
+                                         const QString& label, const QStringList& items,
+                                         int current) = 0;
     // Shows a window modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dialog) = 0;
 

@@ -75,6 +75,15 @@ std::optional<QString> TQtPlatform::AskText(QWidget* owner, const QString& title
     return text;
 }
 
+std::optional<int> TQtPlatform::AskChoice(QWidget* owner, const QString& title,
+                                          const QString& label, const QStringList& items,
+                                          int current) {
+    bool ok = false;
+    const QString item = QInputDialog::getItem(owner, title, label, items, current, false, &ok);
+    if (!ok) return std::nullopt;
+    return int(items.indexOf(item));
+}
+
 int TQtPlatform::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 void TQtPlatform::ShowHelp(QWidget*) {

@@ -22,6 +22,8 @@ public:
     bool Execute(QWidget* owner, TFileDialog& dialog) override;
     std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
                                    const QString& initial) override;
+    std::optional<int> AskChoice(QWidget* owner, const QString& title, const QString& label,
+                                 const QStringList& items, int current) override;
     int RunModal(QDialog& dialog) override;
     void ShowHelp(QWidget* owner) override;
     void CopyToClipboard(const QString& text) override;

@@ -1,6 +1,7 @@
 // Grabs the desktop windows as PNG images, for the README and for looking at them: the main
 // window with the Quick Start page, the About window, the help window, the Map Preview window
-// after a map made from the example settings, and the main window with each of the other eight
+// after a map made from the example settings and after the same settings mirrored, and the main
+// window with each of the other eight
 // pages open on those settings. Run under the offscreen platform by
 // scripts/screenshots.sh:
 //   terrivox32_screenshots OUTPUT_FOLDER CONFIG.vxp
@@ -73,6 +74,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     ok &= Save(*main.MapPreview(), out, "map-preview.png");
+    main.MapPreview()->close();
+
+    // The same settings mirrored: Preferences > "Symmetry...", the list's second kind.
+    platform.ChoiceAnswers.push_back(1);
+    main.Symmetry1Click();
+    platform.FileAnswers.push_back("four-players-mirror.pud");
+    main.btGenerateMapClick();
+    ok &= Save(*main.MapPreview(), out, "map-preview-mirror.png");
     main.MapPreview()->close();
 
     // The pages as a user opens them with the buttons, after the map so they cannot change it.

@@ -67,6 +67,16 @@ std::optional<QString> TScriptedPlatform::AskText(QWidget*, const QString&, cons
     return text;
 }
 
+std::optional<int> TScriptedPlatform::AskChoice(QWidget*, const QString&, const QString&,
+                                                const QStringList& items, int current) {
+    ChoiceItems = items;
+    ChoiceCurrent = current;
+    if (ChoiceAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = ChoiceAnswers.front();
+    ChoiceAnswers.pop_front();
+    return answer;
+}
+
 int TScriptedPlatform::RunModal(QDialog& dialog) {
     ModalTitles.push_back(dialog.windowTitle());
     dialog.show();

@@ -26,6 +26,7 @@ public:
     std::deque<std::optional<QString>> FileAnswers;  // a path, or nullopt for Cancel
     std::deque<TBoxAnswer> BoxAnswers;
     std::deque<std::optional<QString>> TextAnswers;
+    std::deque<std::optional<int>> ChoiceAnswers;  // an item's index, or nullopt for Cancel
     // Called with each modal window before it "closes" (to look at it or grab it).
     std::function<void(QDialog&)> OnModal;
 
@@ -33,6 +34,9 @@ public:
     std::vector<TShownMessage> Messages;
     std::vector<TFileDialog> Dialogs;  // as they were asked, before the answer
     std::vector<QString> ModalTitles;
+    // The items of the last list asked for, and the one it started at.
+    QStringList ChoiceItems;
+    int ChoiceCurrent = -1;
     int HelpRequests = 0;
     QString Clipboard;
 
@@ -49,6 +53,8 @@ public:
     bool Execute(QWidget* owner, TFileDialog& dialog) override;
     std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
                                    const QString& initial) override;
+    std::optional<int> AskChoice(QWidget* owner, const QString& title, const QString& label,
+                                 const QStringList& items, int current) override;
     int RunModal(QDialog& dialog) override;
     void ShowHelp(QWidget* owner) override;
     void CopyToClipboard(const QString& text) override;

@@ -196,6 +196,7 @@ void TfrmVXMain::BuildMenu() {
         addSwitch(prefs, "ShowMapPreview1", "Show Map &Preview", &TfrmVXMain::ShowMapPreview1Click);
     addAction(prefs, "SetRandomSeed1", "Set &Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
     addAction(prefs, "FairestOf1", "&Fairest of...", &TfrmVXMain::FairestOf1Click);
+    addAction(prefs, "Symmetry1", "S&ymmetry...", &TfrmVXMain::Symmetry1Click);
 
     // Alt+H belongs to the Quick Start page's "Number Human Controlled"; Help takes its L.
     QMenu* help = bar->addMenu("He&lp");
@@ -389,6 +390,19 @@ void TfrmVXMain::FairestOf1Click() {
     if (!text) return;
     const std::string refusal = session_.SetFairestOf(text->toStdString());
     if (!refusal.empty()) platform_.ShowError(this, UiText(refusal));
+}
+
+void TfrmVXMain::Symmetry1Click() {
+    QStringList items;
+    int current = 0;
+    for (const TSymmetry kind : AllSymmetries()) {
+        if (kind == session_.Symmetry()) current = int(items.size());
+        items << QString::fromStdString(SymmetryCaption(kind));
+    }
+    const std::optional<int> chosen = platform_.AskChoice(
+        this, "Symmetry", "The layout Generate Map makes, every start alike:", items, current);
+    if (chosen && *chosen >= 0 && *chosen < int(AllSymmetries().size()))
+        session_.SetSymmetry(AllSymmetries()[size_t(*chosen)]);
 }
 
 void TfrmVXMain::Help1Click() { platform_.ShowHelp(this); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mapfile/Symmetry.h"
 #include "settings/ConfigPlaces.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
@@ -78,6 +79,8 @@ public:
     bool ShowMapPreview() const;
     // Preferences > "Fairest of...": how many candidates Generate Map makes (1: a plain run).
     int FairestOf() const { return session_.FairestOf(); }
+    // Preferences > "Symmetry...": the layout Generate Map makes (None at start).
+    TSymmetry Symmetry() const { return session_.Symmetry(); }
     // The Map Preview window, once a map was made; nullptr before.
     TfrmMapPreview* MapPreview() const { return preview_; }
 
@@ -91,6 +94,7 @@ public:
     void ShowMapPreview1Click();
     void SetRandomSeed1Click();
     void FairestOf1Click();
+    void Symmetry1Click();
     void Help1Click();
     void About1Click();
     void Exit1Click();

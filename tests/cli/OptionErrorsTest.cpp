@@ -58,6 +58,14 @@ const OptionCase kCases[] = {
     {"OnUnplacedWord",
      {"generate", "--on-unplaced", "skip"},
      "--on-unplaced: \"skip\" is not allowed, give abort, retry or ignore"},
+    {"SymmetryWord",
+     {"generate", "--symmetry", "spiral"},
+     "--symmetry: \"spiral\" is not allowed, give none, mirror, flip, diagonal, half-turn, "
+     "quarter-turn or eightfold"},
+    {"SymmetryCase",
+     {"generate", "--symmetry", "Mirror"},
+     "--symmetry: \"Mirror\" is not allowed, give none, mirror, flip, diagonal, half-turn, "
+     "quarter-turn or eightfold"},
     {"ScaleZero", {"render", "x.pud", "--scale", "0"}, "--scale: 0 is not allowed, " + kScales},
     {"ScaleTooLarge",
      {"render", "x.pud", "--scale", std::to_string(kMaxMinimapScale + 1)},

@@ -156,6 +156,7 @@ TEST_F(DesktopSessionTest, GenerateHandsTheRunTheRecordAndSaysWhatWentWrong) {
     session.TakeFirstRun();
     session.SetCompensate(false);
     ASSERT_EQ(session.SetFairestOf("12"), "");
+    session.SetSymmetry(TSymmetry::HalfTurn);
     const std::string path = Folder / "map.pud";
     int runs = 0;
     EXPECT_EQ(session.Generate(path,
@@ -165,6 +166,7 @@ TEST_F(DesktopSessionTest, GenerateHandsTheRunTheRecordAndSaysWhatWentWrong) {
                                    EXPECT_EQ(&r.Random, &session.Random());
                                    EXPECT_TRUE(r.Options.ShowWarnings);
                                    EXPECT_FALSE(r.Options.Compensate);
+                                   EXPECT_EQ(r.Options.Symmetry, TSymmetry::HalfTurn);
                                    EXPECT_EQ(r.Path, path);
                                    EXPECT_EQ(r.Candidates, 12);
                                }),

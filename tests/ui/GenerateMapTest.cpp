@@ -10,6 +10,7 @@
 
 #include "ProbePage.h"
 #include "UiFixture.h"
+#include "mapfile/Symmetry.h"
 #include "ui/MapPreview.h"
 
 namespace terrivox::testkit {
@@ -299,6 +300,52 @@ TEST_F(GenerateMapTest, FairestOfTakesOneToTenThousandAndRefusesTheRestKeepingTh
     platform.TextAnswers = {std::nullopt};
     Trigger("FairestOf1");
     EXPECT_EQ(main->FairestOf(), 7);
+}
+
+TEST_F(GenerateMapTest, SymmetryWritesWhatTheCommandLineMakesWithTheSameKindAndSeed) {
+    StartWith(FourPlayers());
+    EXPECT_EQ(main->Symmetry(), TSymmetry::None);
+    // The list holds every kind, None chosen at start; a cancelled list changes nothing.
+    Trigger("Symmetry1");
+    ASSERT_EQ(platform.ChoiceItems.size(), qsizetype(AllSymmetries().size()));
+    EXPECT_EQ(platform.ChoiceItems.front(), "None");
+    EXPECT_EQ(platform.ChoiceCurrent, 0);
+    EXPECT_EQ(main->Symmetry(), TSymmetry::None);
+
+    const auto mirror = std::find(AllSymmetries().begin(), AllSymmetries().end(),
+                                  TSymmetry::Mirror) - AllSymmetries().begin();
+    platform.ChoiceAnswers = {int(mirror)};
+    Trigger("Symmetry1");
+    ASSERT_EQ(main->Symmetry(), TSymmetry::Mirror);
+    main->Random().SetSeed(2024);
+    Generate("mirror.pud");
+    EXPECT_EQ(Errors(), "");
+    const std::string desktop = ReadBytes(Folder / "mirror.pud");
+    EXPECT_EQ(desktop, CliMap(Folder / "c.vxp", 2024, "--symmetry mirror"));
+    EXPECT_NE(desktop, CliMap(Folder / "c.vxp", 2024));
+
+    ui::TfrmMapPreview* preview = main->MapPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->findChild<QLabel*>("lblSymmetry")->text(),
+              "Symmetry: " + QString::fromStdString(SymmetryCaption(TSymmetry::Mirror)));
+    EXPECT_NE(preview->CommandLine().indexOf("--symmetry mirror"), -1)
+        << preview->CommandLine().toStdString();
+    // The list opens at the kind chosen.
+    Trigger("Symmetry1");
+    EXPECT_EQ(platform.ChoiceCurrent, int(mirror));
+}
+
+TEST_F(GenerateMapTest, APlayerCountTheSymmetryCannotDealIsAnErrorBoxAndNoMap) {
+    TMapSettings record = FourPlayers();
+    record.NumberOfPlayers = 3;
+    StartWith(record);
+    platform.ChoiceAnswers = {int(std::find(AllSymmetries().begin(), AllSymmetries().end(),
+                                            TSymmetry::QuarterTurn) -
+                                  AllSymmetries().begin())};
+    Trigger("Symmetry1");
+    Generate("three.pud");
+    EXPECT_NE(Errors().indexOf("2, 4 or 8"), -1) << Errors().toStdString();
+    EXPECT_FALSE(Exists("three.pud"));
 }
 
 }  // namespace
