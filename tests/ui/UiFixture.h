@@ -16,6 +16,7 @@
 
 #include "common/FirstRunRecord.h"
 #include "common/Records.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldRanges.h"
@@ -50,12 +51,9 @@ inline TMapSettings FourPlayers() {
     return s;
 }
 
-// Runs the command-line tool in `folder`; its exit status.
-inline int RunCli(const ScratchFolder& folder, const std::string& args) {
-    std::string cmd = "cd '" + folder.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
-                      "' " + args + " >cli-out.txt 2>cli-err.txt </dev/null";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+// Runs the command-line tool in `folder` (ARGS already quoted where needed).
+inline TToolRun RunCli(const ScratchFolder& folder, const std::string& args) {
+    return RunTerrivoxLine(folder.Path(), args);
 }
 
 class UiTest : public ::testing::Test {
