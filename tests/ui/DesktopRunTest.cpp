@@ -20,13 +20,6 @@ namespace {
 
 class DesktopRunTest : public UiTest {
 protected:
-    void Generate(const std::string& name) {
-        platform.FileAnswers = {QString::fromStdString(Folder / name)};
-        Click("btGenerateMap");
-    }
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(Folder.Path() / name);
-    }
     void SetFairestOf(int n) {
         platform.TextAnswers = {QString::number(n)};
         Trigger("FairestOf1");

@@ -19,14 +19,6 @@ namespace {
 
 class GenerateMapTest : public UiTest {
 protected:
-    // Clicks "Generate Map" with the dialog answered by `name` in the scratch folder.
-    void Generate(const std::string& name) {
-        platform.FileAnswers = {QString::fromStdString(Folder / name)};
-        Click("btGenerateMap");
-    }
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(Folder.Path() / name);
-    }
     // The map `terrivox generate` makes of the configuration with the seed.
     std::string CliMap(const std::string& config, uint32_t seed, const std::string& extra = "") {
         std::filesystem::remove(Folder.Path() / "cli.pud");

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,14 @@ protected:
         return found;
     }
     void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    // Clicks "Generate Map" with the save dialog answered by `name` in the scratch folder.
+    void Generate(const std::string& name) {
+        platform.FileAnswers = {QString::fromStdString(Folder / name)};
+        Click("btGenerateMap");
+    }
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(Folder.Path() / name);
+    }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
     // Types into a box as a user would: focus, select all, type, leave.
     void Type(QLineEdit* edit, const QString& text) {
