@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConfigViews.h"
+#include "search/LinkLayout.h"
 #include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
@@ -69,7 +70,8 @@ int Set(const TConfigArgs& args) {
 
 // A link's settings into a file; a link with a part that cannot be read writes nothing.
 int FromLink(const TConfigArgs& args) {
-    const TLinkReading reading = ReadSettingsLink(args.Other);
+    TLinkReading reading = ReadSettingsLink(args.Other);
+    const TSymmetry layout = ReadLinkLayout(reading);
     for (const std::string& error : reading.Errors) Complain("from-link", error);
     if (!reading.Errors.empty()) return kBadCommandLine;
     const TSettingsLink& link = reading.Link;
@@ -82,6 +84,7 @@ int FromLink(const TConfigArgs& args) {
     if (link.Answer == TLinkAnswer::Ignore) command += " --on-unplaced ignore";
     if (link.MaxAttempts != kLinkDefaultAttempts)
         command += " --max-attempts " + std::to_string(link.MaxAttempts);
+    if (layout != TSymmetry::None) command += " --symmetry " + SymmetryName(layout);
     std::cout << "Wrote " << args.File << "; the map of the link: " << command << "\n";
     return kOk;
 }
