@@ -157,7 +157,7 @@ void AddConfigCommand(CLI::App& app, int& status) {
         "from-link",
         "Write the settings of a link (its fragment \"seed=...&MapSize=Small...\", as "
         "generate --link and the web page give it, or the whole address) to FILE, and print "
-        "the command that makes its map");
+        "the command that makes its map, with the link's --symmetry and retry choices");
     fromLink->add_option("link", args->Other, "The link or its fragment")->required();
     fromLink->add_option("-o,--output", args->File, "File to write (replaced when it exists)")
         ->required();
