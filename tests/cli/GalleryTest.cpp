@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/FirstRunRecord.h"
+#include "common/Records.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "mapfile/MapReader.h"
 #include "report/Balance.h"
@@ -56,35 +58,19 @@ std::vector<TListed> Listed(const std::string& html) {
 // Four players on 64 by 64 land and water: maps that score differently, so an order can be
 // told from its reverse.
 void WriteConfig(const ScratchFolder& dir) {
-    TMapSettings s = testkit::FirstRunRecord();
-    s.MapSize = 64;
-    s.LandWater = 60;
-    s.BuildableLand = 80;
-    s.Rivers = 20;
-    s.Lakes = 10;
-    s.Forest = 30;
-    s.Mountains = 20;
-    s.NumberOfPlayers = 4;
-    s.HumanControlled = 1;
-    for (int k = 2; k <= 4; ++k) s.Controller[k] = 4;
-    for (int k = 5; k <= 8; ++k) s.Controller[k] = 3;
-    s.ResGoldMine = 6;
-    s.ResGoldAmt = 100;
-    WriteConfigFile(s, dir / "c.vxp");
+    WriteConfigFile(testkit::FourPlayerLand(), dir / "c.vxp");
 }
 
 TEST(Gallery, ListsEveryMapFairestFirstWithTheSeedAndCommandThatRemakeIt) {
     ScratchFolder dir;
     WriteConfig(dir);
     fs::create_directories(dir.Path() / "maps");
-    const std::string tool = std::string("'") + TERRIVOX_CLI + "'";
-    ASSERT_EQ(
-        Shell(dir,
-              tool +
-                  " generate --config c.vxp --seed 5 --count 4 --fairest-of 2 --output maps/m.pud "
-                  "--on-unplaced ignore --gallery g --quiet >out.txt"),
-        0);
-    const std::string out = ReadBytes(dir / "out.txt");
+    const testkit::TToolRun run = testkit::RunTerrivoxLine(
+        dir.Path(),
+        "generate --config c.vxp --seed 5 --count 4 --fairest-of 2 --output maps/m.pud "
+        "--on-unplaced ignore --gallery g --quiet");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string& out = run.Out;
     const std::string html = ReadBytes(dir / "g/index.html");
     const std::vector<TListed> listed = Listed(html);
     ASSERT_EQ(listed.size(), 4u) << html.substr(0, 2000);
@@ -122,11 +108,11 @@ TEST(Gallery, ListsEveryMapFairestFirstWithTheSeedAndCommandThatRemakeIt) {
     // The command beside a map remakes it alone.
     const TListed& last = listed.back();
     ASSERT_EQ(last.command.rfind("terrivox generate ", 0), 0u) << last.command;
-    const std::string remake = tool + last.command.substr(8);
-    ASSERT_EQ(Shell(dir, "mkdir again && cp c.vxp again/ && cd again && mkdir maps && " + remake +
-                             " --quiet >/dev/null"),
-              0)
-        << remake;
+    fs::create_directories(dir.Path() / "again/maps");
+    fs::copy_file(dir.Path() / "c.vxp", dir.Path() / "again/c.vxp");
+    const testkit::TToolRun again = testkit::RunTerrivoxLine(
+        dir.Path() / "again", last.command.substr(std::string("terrivox ").size()) + " --quiet");
+    ASSERT_EQ(again.Status, 0) << last.command << "\n" << again.Err;
     EXPECT_EQ(ReadBytes(dir / ("again/" + last.file)), ReadBytes(dir / last.file));
 }
 
@@ -138,12 +124,11 @@ TEST(Gallery, ThatCannotBeWrittenIsToldAndFailsTheRun) {
     testkit::WriteBytes(dir / "plain.txt", "not a folder");
     for (const char* gallery : {"plain.txt", "plain.txt/g"}) {
         fs::remove(dir.Path() / "m.pud");
-        const int status = Shell(dir, std::string("'") + TERRIVOX_CLI +
-                                          "' generate --config c.vxp --seed 4 --output m.pud "
-                                          "--on-unplaced ignore --quiet --gallery " +
-                                          gallery + " >out.txt 2>err.txt");
-        EXPECT_EQ(status, 1) << gallery;
-        const std::string err = ReadBytes(dir / "err.txt");
+        const testkit::TToolRun run = testkit::RunTerrivox(
+            dir.Path(), {"generate", "--config", "c.vxp", "--seed", "4", "--output", "m.pud",
+                         "--on-unplaced", "ignore", "--quiet", "--gallery", gallery});
+        EXPECT_EQ(run.Status, 1) << gallery;
+        const std::string& err = run.Err;
         EXPECT_NE(err.find(std::string(gallery) + "/index.html: "), std::string::npos)
             << gallery << "\n"
             << err;
@@ -158,13 +143,11 @@ TEST(Gallery, DrawsInARealBrowserInBothOrders) {
         << "chromium is not installed (scripts/deps.sh installs it)";
     ScratchFolder dir;
     WriteConfig(dir);
-    ASSERT_EQ(
-        Shell(
-            dir,
-            std::string("'") + TERRIVOX_CLI +
-                "' generate --config c.vxp --seed 8 --count 6 --output m.pud --on-unplaced ignore "
-                "--gallery g --quiet >/dev/null"),
-        0);
+    ASSERT_EQ(testkit::RunTerrivoxLine(dir.Path(),
+                                       "generate --config c.vxp --seed 8 --count 6 --output m.pud "
+                                       "--on-unplaced ignore --gallery g --quiet")
+                  .Status,
+              0);
     std::string html = ReadBytes(dir / "g/index.html");
     const auto score = html.find("id=\"score\" checked"), made = html.find("id=\"made\">");
     ASSERT_NE(score, std::string::npos);

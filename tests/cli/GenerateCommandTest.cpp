@@ -12,6 +12,7 @@
 #include "common/FirstRunRecord.h"
 #include "common/Records.h"
 #include "common/RowName.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "common/ScriptedDriver.h"
 #include "settings/ConfigFile.h"
@@ -29,22 +30,9 @@ std::string ReadText(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct TCliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool in `dir` with the given arguments (already quoted where needed).
-TCliRun Generate(const ScratchFolder& dir, const std::string& args) {
-    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
-                      "' generate " + args + " >out.txt 2>err.txt </dev/null";
-    int raw = std::system(cmd.c_str());
-    TCliRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadText(dir.Path() / "out.txt");
-    r.err = ReadText(dir.Path() / "err.txt");
-    return r;
+// Runs `terrivox generate ARGS` in `dir` (ARGS already quoted where needed).
+testkit::TToolRun Generate(const ScratchFolder& dir, const std::string& args) {
+    return testkit::RunTerrivoxLine(dir.Path(), "generate " + args);
 }
 
 TMapSettings FourPlayers() { return testkit::FourPlayerLand(); }
@@ -58,18 +46,20 @@ std::string WriteConfig(const ScratchFolder& dir, const std::string& name, const
 TEST(GenerateCommand, TheSameSeedAndConfigurationGiveTheSameBytesAndTheSeedIsPrinted) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun a = Generate(dir, "--config c.vxp --seed 5 --output a.pud --on-unplaced ignore");
-    TCliRun b = Generate(dir, "--config c.vxp --seed 5 --output b.pud --on-unplaced ignore");
-    ASSERT_EQ(a.status, 0) << a.err;
-    ASSERT_EQ(b.status, 0) << b.err;
-    EXPECT_NE(a.out.find("Seed: 5\n"), std::string::npos) << a.out;
+    testkit::TToolRun a =
+        Generate(dir, "--config c.vxp --seed 5 --output a.pud --on-unplaced ignore");
+    testkit::TToolRun b =
+        Generate(dir, "--config c.vxp --seed 5 --output b.pud --on-unplaced ignore");
+    ASSERT_EQ(a.Status, 0) << a.Err;
+    ASSERT_EQ(b.Status, 0) << b.Err;
+    EXPECT_NE(a.Out.find("Seed: 5\n"), std::string::npos) << a.Out;
     std::string mapA = ReadText(dir.Path() / "a.pud");
     EXPECT_FALSE(mapA.empty());
     EXPECT_EQ(mapA, ReadText(dir.Path() / "b.pud"));
-    EXPECT_NE(a.out.find("a.pud"), std::string::npos);
-    EXPECT_NE(a.out.find("64 x 64"), std::string::npos) << a.out;
-    EXPECT_NE(a.out.find("Forest"), std::string::npos) << a.out;
-    EXPECT_NE(a.out.find("players placed"), std::string::npos) << a.out;
+    EXPECT_NE(a.Out.find("a.pud"), std::string::npos);
+    EXPECT_NE(a.Out.find("64 x 64"), std::string::npos) << a.Out;
+    EXPECT_NE(a.Out.find("Forest"), std::string::npos) << a.Out;
+    EXPECT_NE(a.Out.find("players placed"), std::string::npos) << a.Out;
 }
 
 struct TInMemoryCase {
@@ -87,9 +77,9 @@ TEST_P(MapInMemory, EqualsTheFileWrittenForTheSameRecordAndSeed) {
     const TMapSettings record = c.record();
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", record);
-    const TCliRun cli = Generate(
+    const testkit::TToolRun cli = Generate(
         dir, "--config c.vxp --on-unplaced ignore --output m.pud --seed " + std::to_string(c.seed));
-    ASSERT_EQ(cli.status, 0) << cli.err;
+    ASSERT_EQ(cli.Status, 0) << cli.Err;
 
     testkit::TScriptedDriver driver;
     driver.Options = {.ShowWarnings = record.ShowWarnings != 0,
@@ -118,9 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Records, MapInMemory,
 TEST(GenerateCommand, AClockSeedIsPrintedAndMakesTheSameMapAgain) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun a = Generate(dir, "--config c.vxp --output a.pud --on-unplaced ignore --quiet");
-    ASSERT_EQ(a.status, 0) << a.err;
-    std::istringstream line(a.out);
+    testkit::TToolRun a =
+        Generate(dir, "--config c.vxp --output a.pud --on-unplaced ignore --quiet");
+    ASSERT_EQ(a.Status, 0) << a.Err;
+    std::istringstream line(a.Out);
     std::string label;
     uint64_t seed = 0;
     line >> label >> seed;
@@ -136,9 +127,9 @@ TEST(GenerateCommand, CountThreeGivesThreeDifferentMapsAndLeavesTheConfiguration
     std::string before = ReadText(config);
     auto stamp = fs::last_write_time(config);
     fs::create_directories(dir.Path() / "maps");
-    TCliRun r =
+    testkit::TToolRun r =
         Generate(dir, "--config c.vxp --seed 9 --count 3 --output maps/x.pud --on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.Status, 0) << r.Err;
     std::vector<std::string> maps;
     for (int k = 1; k <= 3; ++k) {
         fs::path p = dir.Path() / "maps" / ("x-" + std::to_string(k) + ".pud");
@@ -175,19 +166,19 @@ std::vector<std::string> Fields(const std::string& out, const std::string& label
 TEST(GenerateCommand, EveryMapOfABatchPrintsTheSeedThatRemakesItAlone) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun r =
+    testkit::TToolRun r =
         Generate(dir, "--config c.vxp --seed 9 --count 4 --output x.pud --on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<std::string> seeds = Fields(r.out, "  seed:");
-    ASSERT_EQ(seeds.size(), 4u) << r.out;
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> seeds = Fields(r.Out, "  seed:");
+    ASSERT_EQ(seeds.size(), 4u) << r.Out;
     EXPECT_EQ(seeds[0], "9");
-    TCliRun quiet = Generate(
+    testkit::TToolRun quiet = Generate(
         dir, "--config c.vxp --seed 9 --count 4 --output q.pud --on-unplaced ignore --quiet");
-    EXPECT_EQ(Fields(quiet.out, "q-3.pud: seed"), std::vector<std::string>{seeds[2]}) << quiet.out;
+    EXPECT_EQ(Fields(quiet.Out, "q-3.pud: seed"), std::vector<std::string>{seeds[2]}) << quiet.Out;
 
     r = Generate(dir,
                  "--config c.vxp --seed " + seeds[2] + " --output alone.pud --on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(ReadText(dir.Path() / "alone.pud"), ReadText(dir.Path() / "x-3.pud"));
     EXPECT_NE(ReadText(dir.Path() / "alone.pud"), ReadText(dir.Path() / "x-2.pud"));
 }
@@ -195,25 +186,24 @@ TEST(GenerateCommand, EveryMapOfABatchPrintsTheSeedThatRemakesItAlone) {
 TEST(GenerateCommand, PreviewIsThePngOfTheWrittenMapAndTheSummaryCarriesTheBalance) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun r =
+    testkit::TToolRun r =
         Generate(dir, "--config c.vxp --seed 4 --output m.pud --preview --on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.Status, 0) << r.Err;
     const std::string png = ReadText(dir.Path() / "m.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
-    EXPECT_NE(r.out.find("preview:        m.png"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Verdict:"), std::string::npos) << r.out;
+    EXPECT_NE(r.Out.find("preview:        m.png"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Verdict:"), std::string::npos) << r.Out;
     // The preview of the run is the render of the file it wrote.
-    std::string cmd = "cd '" + dir.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
-                      "' render m.pud -o rendered.png >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(testkit::RunTerrivox(dir.Path(), {"render", "m.pud", "-o", "rendered.png"}).Status,
+              0);
     EXPECT_EQ(ReadText(dir.Path() / "rendered.png"), png);
 
     // A named preview in a batch is numbered like the maps.
     r = Generate(dir,
                  "--config c.vxp --seed 4 --count 2 --output b.pud --preview p.png --quiet "
                  "--on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_TRUE(fs::exists(dir.Path() / "p-1.png"));
     EXPECT_TRUE(fs::exists(dir.Path() / "p-2.png"));
     EXPECT_EQ(ReadText(dir.Path() / "p-1.png"), png);
@@ -224,13 +214,13 @@ TEST(GenerateCommand, WritesTerrivoxPudInTheCurrentFolderByDefault) {
     TMapSettings s = FourPlayers();
     s.MapFileName.assign("elsewhere/never.pud");
     WriteConfig(dir, "c.vxp", s);
-    TCliRun r = Generate(dir, "--config c.vxp --seed 1 --on-unplaced ignore");
-    ASSERT_EQ(r.status, 0) << r.err;
+    testkit::TToolRun r = Generate(dir, "--config c.vxp --seed 1 --on-unplaced ignore");
+    ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_TRUE(fs::exists(dir.Path() / "terrivox.pud"));
     EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere"));
     // An empty name is the default one, numbered in a batch.
     r = Generate(dir, "--config c.vxp --seed 1 --on-unplaced ignore --quiet --count 2 --output ''");
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_TRUE(fs::exists(dir.Path() / "terrivox-1.pud"));
     EXPECT_TRUE(fs::exists(dir.Path() / "terrivox-2.pud"));
 }
@@ -240,8 +230,8 @@ TEST(GenerateCommand, UsageErrorsEndWithStatusTwo) {
     for (const char* args : {"--seed -1", "--seed 4294967296", "--seed x", "--count 0",
                              "--max-attempts 0", "--on-unplaced maybe", "--warnings --no-warnings",
                              "--compensate --no-compensate", "--frobnicate"}) {
-        TCliRun r = Generate(dir, args);
-        EXPECT_EQ(r.status, 2) << args;
+        testkit::TToolRun r = Generate(dir, args);
+        EXPECT_EQ(r.Status, 2) << args;
         EXPECT_FALSE(fs::exists(dir.Path() / "terrivox.pud")) << args;
     }
 }
@@ -249,49 +239,52 @@ TEST(GenerateCommand, UsageErrorsEndWithStatusTwo) {
 TEST(GenerateCommand, TheLargestSeedIsAccepted) {
     ScratchFolder dir;
     WriteConfig(dir, "c.vxp", FourPlayers());
-    TCliRun r = Generate(dir, "--config c.vxp --seed 4294967295 --on-unplaced ignore --quiet");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Seed: 4294967295\n");
+    testkit::TToolRun r =
+        Generate(dir, "--config c.vxp --seed 4294967295 --on-unplaced ignore --quiet");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "Seed: 4294967295\n");
 }
 
 TEST(GenerateCommand, FileErrorsAndRefusedRecordsEndWithStatusOneAndTheMessage) {
     ScratchFolder dir;
     {
-        TCliRun r = Generate(dir, "--config missing.vxp --seed 1");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("File not found"), std::string::npos) << r.err;
+        testkit::TToolRun r = Generate(dir, "--config missing.vxp --seed 1");
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("File not found"), std::string::npos) << r.Err;
     }
     {
         std::ofstream(dir / "short.vxp") << "too short";
-        TCliRun r = Generate(dir, "--config short.vxp --seed 1");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("Read beyond end of file"), std::string::npos) << r.err;
+        testkit::TToolRun r = Generate(dir, "--config short.vxp --seed 1");
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("Read beyond end of file"), std::string::npos) << r.Err;
     }
     {
         TMapSettings s = FourPlayers();
         s.MapSize = 200;
         WriteConfig(dir, "big.vxp", s);
-        TCliRun r = Generate(dir, "--config big.vxp --seed 1 --output big.pud");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("MapSize"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("200"), std::string::npos) << r.err;
+        testkit::TToolRun r = Generate(dir, "--config big.vxp --seed 1 --output big.pud");
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("MapSize"), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find("200"), std::string::npos) << r.Err;
         EXPECT_FALSE(fs::exists(dir.Path() / "big.pud"));
     }
     {
-        TCliRun r = Generate(dir, "--seed 1 --output no/such/folder/x.pud --on-unplaced ignore");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_FALSE(r.err.empty());
+        testkit::TToolRun r =
+            Generate(dir, "--seed 1 --output no/such/folder/x.pud --on-unplaced ignore");
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_FALSE(r.Err.empty());
     }
     // A preview that cannot be written fails the command but keeps the map, quiet or not.
     for (const char* quiet : {"", " --quiet"}) {
         fs::remove(dir.Path() / "p.pud");
-        TCliRun r = Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore "
-                                              "--preview no/such/p.png") +
-                                      quiet);
-        EXPECT_EQ(r.status, 1) << quiet << r.err;
-        EXPECT_NE(r.err.find("no/such/p.png: Invalid filename"), std::string::npos) << r.err;
+        testkit::TToolRun r =
+            Generate(dir, std::string("--seed 1 --output p.pud --on-unplaced ignore "
+                                      "--preview no/such/p.png") +
+                              quiet);
+        EXPECT_EQ(r.Status, 1) << quiet << r.Err;
+        EXPECT_NE(r.Err.find("no/such/p.png: Invalid filename"), std::string::npos) << r.Err;
         EXPECT_TRUE(fs::exists(dir.Path() / "p.pud")) << quiet;
-        EXPECT_EQ(r.out.find("preview:"), std::string::npos) << r.out;
+        EXPECT_EQ(r.Out.find("preview:"), std::string::npos) << r.Out;
     }
 }
 
@@ -316,13 +309,14 @@ TEST(GenerateCommand, UnplacedPlayersEndWithStatusThreeAndNoMap) {
     };
     for (const TCase& c : cases) {
         fs::remove(dir.Path() / "u.pud");
-        TCliRun r = Generate(dir, std::string("--config c.vxp --seed 2 --output u.pud ") + c.args);
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        testkit::TToolRun r =
+            Generate(dir, std::string("--config c.vxp --seed 2 --output u.pud ") + c.args);
+        EXPECT_EQ(r.Status, c.status) << c.args << "\n" << r.Err;
         EXPECT_EQ(fs::exists(dir.Path() / "u.pud"), c.written) << c.args;
         if (*c.reason) {
-            EXPECT_NE(r.err.find("terrivox generate: no map written to u.pud: "), std::string::npos)
-                << r.err;
-            EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << "\n" << r.err;
+            EXPECT_NE(r.Err.find("terrivox generate: no map written to u.pud: "), std::string::npos)
+                << r.Err;
+            EXPECT_NE(r.Err.find(c.reason), std::string::npos) << c.args << "\n" << r.Err;
         }
     }
 }
@@ -334,12 +328,13 @@ TEST(GenerateCommand, TheSwitchesDefaultToTheRecordsBytes) {
     s.ShowWarnings = 0;
     WriteConfig(dir, "c.vxp", s);
     // Warnings off in the record: no question, so "ignore" is never given.
-    TCliRun off = Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore");
-    EXPECT_EQ(off.status, 3);
-    EXPECT_NE(off.err.find(" (warnings are off) "), std::string::npos) << off.err;
-    TCliRun on =
+    testkit::TToolRun off =
+        Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore");
+    EXPECT_EQ(off.Status, 3);
+    EXPECT_NE(off.Err.find(" (warnings are off) "), std::string::npos) << off.Err;
+    testkit::TToolRun on =
         Generate(dir, "--config c.vxp --seed 2 --output u.pud --on-unplaced ignore --warnings");
-    EXPECT_EQ(on.status, 0) << on.err;
+    EXPECT_EQ(on.Status, 0) << on.Err;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "common/FirstRunRecord.h"
 #include "common/Records.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "mapfile/MapReader.h"
 #include "report/Balance.h"
@@ -22,19 +23,11 @@ namespace fs = std::filesystem;
 using testkit::ReadBytes;
 using testkit::ScratchFolder;
 
-struct TRun {
-    int status = -1;
-    std::string out, err;
-};
-
 // Runs `terrivox ARGS` in `dir`, with the candidates' scratch space inside it.
-TRun Terrivox(const ScratchFolder& dir, const std::string& args) {
+testkit::TToolRun Terrivox(const ScratchFolder& dir, const std::string& args) {
     fs::create_directories(dir.Path() / "tmp");
-    const std::string cmd = "cd '" + dir.Path().string() + "' && TMPDIR='" + (dir / "tmp") + "' '" +
-                            TERRIVOX_CLI + "' " + args + " >out.txt 2>err.txt </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "out.txt"),
-            ReadBytes(dir / "err.txt")};
+    return testkit::RunTerrivoxLine(dir.Path(), args,
+                                    "TMPDIR=" + testkit::ShellQuoted(dir / "tmp"));
 }
 
 void WriteFourPlayers(const ScratchFolder& dir, int buildableLand = 80) {
@@ -67,43 +60,44 @@ int Fairest(const std::vector<TBalanceScore>& scores, int first, int last) {
 TEST(FairestOf, ChoosesTheFairestOfTheMapsCountWouldMakeAndItsSeedRemakesIt) {
     ScratchFolder dir;
     WriteFourPlayers(dir);
-    TRun plain = Terrivox(
+    testkit::TToolRun plain = Terrivox(
         dir, "generate --config c.vxp --seed 11 --count 20 --output c.pud --on-unplaced ignore");
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    const std::vector<std::string> seeds = After(plain.out, "  seed:");
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    const std::vector<std::string> seeds = After(plain.Out, "  seed:");
     ASSERT_EQ(seeds.size(), 20u);
     std::vector<TBalanceScore> scores;
     for (int k = 1; k <= 20; ++k)
         scores.push_back(
             BalanceReport(ReadMapFile(dir / ("c-" + std::to_string(k) + ".pud")), 4).Score);
 
-    TRun fair = Terrivox(
+    testkit::TToolRun fair = Terrivox(
         dir,
         "generate --config c.vxp --seed 11 --fairest-of 20 --output f.pud --on-unplaced ignore");
-    ASSERT_EQ(fair.status, 0) << fair.err;
+    ASSERT_EQ(fair.Status, 0) << fair.Err;
     // One line per candidate, with the seeds --count printed, then the chosen one.
     std::vector<std::string> candidateSeeds;
-    std::istringstream lines(fair.out);
+    std::istringstream lines(fair.Out);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("Candidate ", 0) == 0) candidateSeeds.push_back(After(line, "seed")[0]);
     EXPECT_EQ(candidateSeeds, seeds);
     const int best = Fairest(scores, 0, 19);
-    ASSERT_EQ(After(fair.out, "Chosen seed:"), std::vector<std::string>{seeds[std::size_t(best)]})
-        << fair.out;
+    ASSERT_EQ(After(fair.Out, "Chosen seed:"), std::vector<std::string>{seeds[std::size_t(best)]})
+        << fair.Out;
     EXPECT_EQ(ReadBytes(dir / "f.pud"),
               ReadBytes(dir / ("c-" + std::to_string(best + 1) + ".pud")));
 
-    TRun again = Terrivox(dir, "generate --config c.vxp --seed " + seeds[std::size_t(best)] +
-                                   " --output again.pud --on-unplaced ignore --quiet");
-    ASSERT_EQ(again.status, 0) << again.err;
+    testkit::TToolRun again =
+        Terrivox(dir, "generate --config c.vxp --seed " + seeds[std::size_t(best)] +
+                          " --output again.pud --on-unplaced ignore --quiet");
+    ASSERT_EQ(again.Status, 0) << again.Err;
     EXPECT_EQ(ReadBytes(dir / "again.pud"), ReadBytes(dir / "f.pud"));
 
     // With --count, each map is the fairest of its own candidates, all in the one sequence.
-    TRun two =
+    testkit::TToolRun two =
         Terrivox(dir,
                  "generate --config c.vxp --seed 11 --count 2 --fairest-of 10 --output t.pud "
                  "--on-unplaced ignore --quiet --preview");
-    ASSERT_EQ(two.status, 0) << two.err;
+    ASSERT_EQ(two.Status, 0) << two.Err;
     EXPECT_EQ(ReadBytes(dir / "t-1.pud"),
               ReadBytes(dir / ("c-" + std::to_string(Fairest(scores, 0, 9) + 1) + ".pud")));
     EXPECT_EQ(ReadBytes(dir / "t-2.pud"),
@@ -135,17 +129,17 @@ TEST(FairestOf, BadInputEndsWithAClearMessageAndWritesNothing) {
     };
     for (const auto& c : cases) {
         const std::string args = c.args;
-        TRun r = Terrivox(
+        testkit::TToolRun r = Terrivox(
             dir, std::string("generate --seed 2 ") +
                      (args.find("--output") == std::string::npos ? "--output x.pud " : "") + args);
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.Status, c.status) << c.args << "\n" << r.Err;
+        EXPECT_NE(r.Err.find(c.message), std::string::npos) << c.args << "\n" << r.Err;
         EXPECT_FALSE(fs::exists(dir.Path() / "x.pud")) << c.args;
         EXPECT_TRUE(fs::is_empty(dir.Path() / "tmp")) << c.args;
     }
-    TRun ignored = Terrivox(
+    testkit::TToolRun ignored = Terrivox(
         dir, "generate --config c.vxp --seed 2 --output x.pud --fairest-of 3 --on-unplaced ignore");
-    EXPECT_EQ(ignored.status, 0) << ignored.err;
+    EXPECT_EQ(ignored.Status, 0) << ignored.Err;
     EXPECT_TRUE(fs::exists(dir.Path() / "x.pud"));
 }
 
