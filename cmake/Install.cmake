@@ -1,6 +1,7 @@
 # Installing, in the usual Linux desktop layout under CMAKE_INSTALL_PREFIX: the programs, their
-# manual pages, and for the desktop program its desktop entry, icons and the MIME type of
-# configuration files. Included once all program targets exist.
+# manual pages, and for the desktop program its desktop entry, icons, the MIME type of
+# configuration files and the Default.vxp a first start reads. Included once all program targets
+# exist.
 include(GNUInstallDirs)
 
 set(TERRIVOX_DATA_DIR ${CMAKE_CURRENT_LIST_DIR}/../data)
@@ -41,6 +42,10 @@ if(TARGET terrivox32)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${TERRIVOX_DATA_DIR}/terrivox32-mime.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME terrivox32.xml)
+  # The settings a first start takes when the user has saved none: four players on land and
+  # water, the example configuration.
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/../examples/four-players.vxp
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/terrivox32 RENAME Default.vxp)
   foreach(size 48 128 256)
     install(FILES ${TERRIVOX_DATA_DIR}/icons/terrivox32-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -47,9 +47,11 @@ class TWatch final : public TRunObserver {
 public:
     TWatch(const TMakeRequest& request, int candidates)
         : request_(request), progress_(request.Progress, candidates) {}
+    // Throws at every check once cancelled, not only the first: a check inside a road's
+    // clean-up (its progress reset) is swallowed there, and the next one must still stop the
+    // run. Cancelled is asked until it says yes, never after.
     void CheckCancel() {
-        if (cancelled_) return;
-        if (request_.Cancelled && request_.Cancelled()) {
+        if (cancelled_ || (request_.Cancelled && request_.Cancelled())) {
             cancelled_ = true;
             throw TCancelledRun{};
         }

@@ -18,7 +18,7 @@ namespace terrivox {
 namespace {
 
 [[noreturn]] void ThrowErrno(int e, const std::string& path) {
-    throw FileError(FileErrorText(e, path));
+    throw MakeFileError(e, path, TFileUse::Read);
 }
 
 }  // namespace
@@ -40,8 +40,27 @@ void ReadConfigFile(TMapSettings& settings, const std::string& path) {
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);  // nothing was written, so a failing close loses nothing
-    if (got < buffer.size()) throw FileError(kReadBeyondEndOfFile);
+    if (got < buffer.size())
+        throw FileError(kReadBeyondEndOfFile, path,
+                        "it ends after " + std::to_string(got) + " of " +
+                            std::to_string(buffer.size()) + " bytes");
     std::memcpy(&settings, buffer.data(), buffer.size());
+}
+
+void ReadExactConfigFile(TMapSettings& settings, const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) ThrowErrno(errno, path);
+    if (S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, path);
+    const std::string name = fs::path(path).filename().string();
+    // A pipe or a device is no configuration either, and opening one could wait for ever.
+    if (!S_ISREG(st.st_mode))
+        throw FileError("'" + name + "' is not a configuration: it is no plain file", path, "");
+    if (st.st_size != off_t(kSettingsImageSize)) {
+        throw FileError("'" + name + "' is not a configuration: " + std::to_string(st.st_size) +
+                            " bytes, a configuration has " + std::to_string(kSettingsImageSize),
+                        path, "");
+    }
+    ReadConfigFile(settings, path);
 }
 
 void WriteConfigFile(const TMapSettings& settings, const std::string& path) {

@@ -17,6 +17,11 @@ inline const char* kDefaultConfigName = "Default.vxp";
 // on any failure the record is left as it was.
 void ReadConfigFile(TMapSettings& settings, const std::string& path);
 
+// Reads a file that holds a configuration and nothing else, exactly 20000 bytes; any other size
+// is refused with a FileError whose text names the file: "'big.bin' is not a configuration:
+// 1048576 bytes, a configuration has 20000". The record is left as it was on any failure.
+void ReadExactConfigFile(TMapSettings& settings, const std::string& path);
+
 // Writes the record's 20000 bytes to the file, replacing an existing one. The bytes go to a
 // temporary file in the same folder, which is renamed over the target only once complete; an
 // existing target must be writable ("File access denied" otherwise) and keeps its permissions.

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 namespace terrivox {
 namespace {
 
-[[noreturn]] void Fail(int e, const std::string& path) { throw FileError(FileErrorText(e, path)); }
+[[noreturn]] void Fail(int e, const std::string& path) {
+    throw MakeFileError(e, path, TFileUse::Write);
+}
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void TSaveFile::Write(const void* bytes, std::size_t count) {
         const ssize_t n = ::write(fd_, p, count);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Fail(errno, target_);
-        if (n == 0) throw FileError(kDiskFull);
+        if (n == 0) Fail(ENOSPC, target_);
         p += n;
         count -= static_cast<std::size_t>(n);
     }

@@ -1,5 +1,7 @@
 #include "ui/HelpWindow.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -23,6 +25,11 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(640, 560);
+    // The help is a companion of the main window: it neither keeps the program running once
+    // the main window is gone nor needs the mouse to go away.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpWindow::ShowContents() {

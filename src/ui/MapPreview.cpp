@@ -175,10 +175,11 @@ void TfrmMapPreview::btSaveSettingsClick() {
         sdSaveSettings.FileName = map.left(map.lastIndexOf('.')) + ".vxp";
     }
     if (!platform_.Execute(this, sdSaveSettings)) return;
+    const std::string path = QFile::encodeName(sdSaveSettings.FileName).toStdString();
     try {
-        WriteConfigFile(run_.Settings, QFile::encodeName(sdSaveSettings.FileName).toStdString());
+        WriteConfigFile(run_.Settings, path);
     } catch (const FileError& e) {
-        platform_.ShowError(this, QString::fromStdString(e.what()));
+        platform_.ShowError(this, QString::fromStdString(FileMessage("save", path, e)));
         return;
     }
     configPath_ = sdSaveSettings.FileName;

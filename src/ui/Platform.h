@@ -39,6 +39,8 @@ public:
     virtual void ShowError(QWidget* owner, const QString& text) = 0;
     // Warning box with Abort, Retry and Ignore.
     virtual TBoxAnswer AskAbortRetryIgnore(QWidget* owner, const QString& text) = 0;
+    // A question box with OK and Cancel; true for OK.
+    virtual bool AskOkCancel(QWidget* owner, const QString& text) = 0;
     // A plain box with OK and no icon.
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
 

@@ -30,6 +30,11 @@ TBoxAnswer TQtPlatform::AskAbortRetryIgnore(QWidget* owner, const QString& text)
     return TBoxAnswer::Abort;
 }
 
+bool TQtPlatform::AskOkCancel(QWidget* owner, const QString& text) {
+    return QMessageBox::question(owner, "Question", text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 void TQtPlatform::ShowMessage(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     owner);

@@ -17,6 +17,7 @@ public:
     void ShowInformation(QWidget* owner, const QString& text) override;
     void ShowError(QWidget* owner, const QString& text) override;
     TBoxAnswer AskAbortRetryIgnore(QWidget* owner, const QString& text) override;
+    bool AskOkCancel(QWidget* owner, const QString& text) override;
     void ShowMessage(QWidget* owner, const QString& text) override;
     bool Execute(QWidget* owner, TFileDialog& dialog) override;
     std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,

@@ -34,6 +34,14 @@ TBoxAnswer TScriptedPlatform::AskAbortRetryIgnore(QWidget*, const QString& text)
     return answer;
 }
 
+bool TScriptedPlatform::AskOkCancel(QWidget*, const QString& text) {
+    Messages.push_back({TMessageKind::Question, text});
+    if (BoxAnswers.empty()) return false;
+    const TBoxAnswer answer = BoxAnswers.front();
+    BoxAnswers.pop_front();
+    return answer == TBoxAnswer::Ok;
+}
+
 void TScriptedPlatform::ShowMessage(QWidget*, const QString& text) {
     Messages.push_back({TMessageKind::Plain, text});
 }

@@ -13,7 +13,7 @@
 
 namespace terrivox::ui {
 
-enum class TMessageKind { Information, Error, Warning, Plain };
+enum class TMessageKind { Information, Error, Warning, Plain, Question };
 
 struct TShownMessage {
     TMessageKind Kind;
@@ -47,6 +47,8 @@ public:
     void ShowInformation(QWidget* owner, const QString& text) override;
     void ShowError(QWidget* owner, const QString& text) override;
     TBoxAnswer AskAbortRetryIgnore(QWidget* owner, const QString& text) override;
+    // Takes its answer from BoxAnswers too: Ok is OK, anything else or none is Cancel.
+    bool AskOkCancel(QWidget* owner, const QString& text) override;
     void ShowMessage(QWidget* owner, const QString& text) override;
     bool Execute(QWidget* owner, TFileDialog& dialog) override;
     std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,

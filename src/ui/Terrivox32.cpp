@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "settings/ConfigFile.h"
+#include "settings/ConfigPlaces.h"
 #include "ui/QtPlatform.h"
 #include "ui/Terrivox32Main.h"
 
@@ -17,7 +18,7 @@ namespace {
 const char* kUsage =
     "Usage: terrivox32 [FILE.vxp]\n"
     "Opens the Terrivox32 desktop application, a random map generator for WarCraft II.\n"
-    "FILE.vxp  a configuration to start with, in place of Default.vxp beside the program\n"
+    "FILE.vxp  a configuration to start with, in place of Default.vxp\n"
     "--version print the program name and version\n"
     "--help    print this text\n";
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
 
     terrivox::ui::TStartOptions options;
     options.ProgramFolder = terrivox::ProgramFolder();
+    options.Places = terrivox::ConfigPlacesFor(options.ProgramFolder);
     // Qt has taken its own options out; what is left is ours.
     QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {

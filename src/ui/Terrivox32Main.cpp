@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -11,15 +11,9 @@
 #include <QPushButton>
 #include <optional>
 
-#include "settings/ConfigFile.h"
-#include "settings/Defaults.h"
-#include "settings/FileError.h"
-#include "settings/Mayhem.h"
-#include "settings/UserError.h"
 #include "ui/DesktopRun.h"
-#include "ui/FairestText.h"
 #include "ui/MapPreview.h"
-#include "ui/SeedText.h"
+#include "ui/PageTabBridge.h"
 #include "ui/UiFont.h"
 #include "ui/VX32About.h"
 
@@ -28,16 +22,22 @@ namespace terrivox::ui {
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString UiText(const std::string& text) { return QString::fromStdString(text); }
+QString UiPath(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+TConfigPlaces PlacesOf(const TStartOptions& options) {
+    TConfigPlaces places = options.Places.value_or(TConfigPlaces{});
+    places.ProgramFolder = options.ProgramFolder;
+    return places;
+}
 
 }  // namespace
 
 TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
     : platform_(platform),
       factory_(options.Factory ? options.Factory : CreatePage),
-      settings_(ZeroSettings()),
-      random_(options.Seed ? *options.Seed : TRandom::ClockSeed()),
-      programFolder_(options.ProgramFolder),
-      host_{settings_, platform_, [this](TVXPage& page) { PageClosedByUser(page); }} {
+      session_(PlacesOf(options), options.Seed ? *options.Seed : TRandom::ClockSeed()),
+      host_{session_.Settings(), platform_, [this](TVXPage& page) { PageClosedByUser(page); }} {
     setObjectName("frmVXMain");
     setWindowTitle("Terrivox 32-Bit v 1.1");
     BuildWindow();
@@ -64,6 +64,8 @@ TfrmVXMain::TfrmVXMain(TPlatform& platform, const TStartOptions& options)
                  "pud",
                  {},
                  "Terrivox.pud"};
+    // Until a first map is saved: somewhere the user may write.
+    sdSaveMap.InitialDir = UiPath(session_.FirstMapFolder());
 
     currentPage_ = kQuickStartPage;
     StartupLoad(options);
@@ -93,10 +95,11 @@ void TfrmVXMain::BuildWindow() {
     panel->setObjectName("pnlButtons");
     panel->setGeometry(504, 0, 121, 395);
 
-    auto addButton = [panel](const char* name, const QString& caption, int top, int height,
-                             QColor text) {
+    auto addButton = [this, panel](const char* name, const QString& caption, int top, int height,
+                                   QColor text) {
         auto* button = new QPushButton(caption, panel);
         button->setObjectName(name);
+        buttons_.push_back(button);
         button->setGeometry(0, top, 121, height);
         if (text.isValid()) {
             QPalette palette = button->palette();
@@ -128,6 +131,14 @@ void TfrmVXMain::BuildWindow() {
     lblMapperStatus->setFont(DesktopFont(11));
     connect(addButton("btGenerateMap", "Generate Map", 344, 51, {}), &QPushButton::clicked, this,
             &TfrmVXMain::btGenerateMapClick);
+    // Generate Map has no menu entry; its shortcut belongs to the window.
+    auto* generateKey = new QAction(this);
+    generateKey->setObjectName("GenerateMapKey");
+    generateKey->setShortcut(QKeySequence("Ctrl+G"));
+    addAction(generateKey);
+    connect(generateKey, &QAction::triggered, this, &TfrmVXMain::btGenerateMapClick);
+
+    tabBridge_ = new TPageTabBridge(buttons_.front(), buttons_.back(), this);
 
     // In Generate Map's place while a run goes; Escape presses it.
     btCancelRun = new QPushButton("Cancel", client);
@@ -149,9 +160,10 @@ void TfrmVXMain::BuildWindow() {
 
 void TfrmVXMain::BuildMenu() {
     auto addAction = [this](QMenu* menu, const char* name, const QString& caption,
-                            void (TfrmVXMain::*handler)()) {
+                            void (TfrmVXMain::*handler)(), const char* keys = nullptr) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        if (keys) action->setShortcut(QKeySequence(keys));
         if (handler) connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -164,67 +176,57 @@ void TfrmVXMain::BuildMenu() {
     };
     QMenuBar* bar = menuBar();
     bar->setFont(DesktopFont(13));
-    QMenu* file = bar->addMenu("File");
+    QMenu* file = bar->addMenu("&File");
     file->setObjectName("File1");
-    addAction(file, "Exit1", "Exit", &TfrmVXMain::Exit1Click);
+    addAction(file, "Exit1", "E&xit", &TfrmVXMain::Exit1Click, "Ctrl+Q");
 
-    QMenu* prefs = bar->addMenu("Preferences");
+    QMenu* prefs = bar->addMenu("&Preferences");
     prefs->setObjectName("Preferences1");
-    addAction(prefs, "SaveCurrentSettings1", "Save Current Settings",
-              &TfrmVXMain::SaveCurrentSettings1Click);
-    addAction(prefs, "LoadConfiguration1", "Load Configuration",
-              &TfrmVXMain::LoadConfiguration1Click);
+    addAction(prefs, "SaveCurrentSettings1", "&Save Current Settings",
+              &TfrmVXMain::SaveCurrentSettings1Click, "Ctrl+S");
+    addAction(prefs, "LoadConfiguration1", "&Load Configuration",
+              &TfrmVXMain::LoadConfiguration1Click, "Ctrl+O");
     prefs->addSeparator();
     ShowWarnings1 =
-        addSwitch(prefs, "ShowWarnings1", "Show Warnings", &TfrmVXMain::ShowWarnings1Click);
-    Compensate1 = addSwitch(prefs, "Compensate1", "Compensate for Unplaced Units",
+        addSwitch(prefs, "ShowWarnings1", "Show &Warnings", &TfrmVXMain::ShowWarnings1Click);
+    Compensate1 = addSwitch(prefs, "Compensate1", "&Compensate for Unplaced Units",
                             &TfrmVXMain::Compensate1Click);
     prefs->addSeparator();
     ShowMapPreview1 =
-        addSwitch(prefs, "ShowMapPreview1", "Show Map Preview", &TfrmVXMain::ShowMapPreview1Click);
-    addAction(prefs, "SetRandomSeed1", "Set Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
-    addAction(prefs, "FairestOf1", "Fairest of...", &TfrmVXMain::FairestOf1Click);
-    addAction(prefs, "Symmetry1", "Symmetry...", &TfrmVXMain::Symmetry1Click);
+        addSwitch(prefs, "ShowMapPreview1", "Show Map &Preview", &TfrmVXMain::ShowMapPreview1Click);
+    addAction(prefs, "SetRandomSeed1", "Set &Random Seed...", &TfrmVXMain::SetRandomSeed1Click);
+    addAction(prefs, "FairestOf1", "&Fairest of...", &TfrmVXMain::FairestOf1Click);
+    addAction(prefs, "Symmetry1", "S&ymmetry...", &TfrmVXMain::Symmetry1Click);
 
-    QMenu* help = bar->addMenu("Help");
+    // Alt+H belongs to the Quick Start page's "Number Human Controlled"; Help takes its L.
+    QMenu* help = bar->addMenu("He&lp");
     help->setObjectName("Help1");
-    addAction(help, "HelpContents1", "Help", &TfrmVXMain::Help1Click);
+    addAction(help, "HelpContents1", "&Help", &TfrmVXMain::Help1Click, "F1");
     help->addSeparator();
-    addAction(help, "About1", "About", &TfrmVXMain::About1Click);
+    addAction(help, "About1", "&About", &TfrmVXMain::About1Click);
 }
 
 void TfrmVXMain::StartupLoad(const TStartOptions& options) {
-    if (!options.ConfigFile.empty()) {
-        // A configuration named on the command line takes the place of "Default.vxp"; one that
-        // cannot be read is reported and the start goes on with the first-run settings.
-        if (!LoadConfigFile(QFile::decodeName(options.ConfigFile.c_str()))) {
-            settings_ = ZeroSettings();
-            ApplyFirstRunDefaults(settings_);
-        }
-        return;
-    }
-    TStartupLoad load = LoadStartupSettings(settings_, programFolder_);
-    if (!load.Error.empty()) platform_.ShowError(this, QString::fromStdString(load.Error));
-    if (load.FromFile) SwitchesFromRecord();
+    // A configuration named on the command line takes the place of "Default.vxp". One that
+    // cannot be taken is reported and the start goes on with the first-run settings.
+    const TDesktopSession::TStartupRead start = session_.ReadStartup(options.ConfigFile);
+    if (!start.Found || !TakeConfig(start.Read)) session_.TakeFirstRun();
+    SwitchesFromSession();
 }
 
-void TfrmVXMain::SwitchesFromRecord() {
-    ShowWarnings1->setChecked(settings_.ShowWarnings != 0);
-    Compensate1->setChecked(settings_.Compensate != 0);
+void TfrmVXMain::SwitchesFromSession() {
+    ShowWarnings1->setChecked(session_.ShowWarnings());
+    Compensate1->setChecked(session_.Compensate());
 }
 
-bool TfrmVXMain::LoadConfigFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        platform_.ShowError(this, "File does not exist.");
+bool TfrmVXMain::TakeConfig(const TConfigRead& read) {
+    if (!read.Error.empty()) {
+        platform_.ShowError(this, UiText(read.Error));
         return false;
     }
-    try {
-        ReadConfigFile(settings_, LocalPath(path));
-    } catch (const FileError& e) {
-        platform_.ShowError(this, QString::fromStdString(e.what()));
-        return false;
-    }
-    SwitchesFromRecord();
+    if (!read.Question.empty() && !platform_.AskOkCancel(this, UiText(read.Question))) return false;
+    session_.Take(read);
+    SwitchesFromSession();
     return true;
 }
 
@@ -238,6 +240,7 @@ void TfrmVXMain::PickForm(int kind) {
     page->SetKind(kind);
     pages_[kind] = page;
     pageArea_->addSubWindow(page);
+    tabBridge_->Watch(page);
     page->PutBack();
     page->Fill();
     page->show();
@@ -290,7 +293,7 @@ bool TfrmVXMain::ShowMapPreview() const { return ShowMapPreview1->isChecked(); }
 
 void TfrmVXMain::btMayhemClick() {
     if (!MasterClose()) return;
-    ApplyMayhemPreset(settings_);
+    session_.ApplyMayhem();
     MasterOpen();
 }
 
@@ -301,29 +304,21 @@ void TfrmVXMain::btGenerateMapClick() {
     // A cancelled dialog makes no map.
     if (!platform_.Execute(this, sdSaveMap)) return;
     const std::string path = LocalPath(sdSaveMap.FileName);
-    const auto previousName = settings_.MapFileName;
-    settings_.MapFileName.assign(path);
+    const auto previousName = Settings().MapFileName;
+    session_.NameMap(path);
 
     TDesktopRunDriver driver(platform_, this, ProgressBar, lblMapperStatus);
-    TRunOptions options;
-    options.ShowWarnings = ShowWarnings();
-    options.Compensate = Compensate();
-    options.Symmetry = symmetry_;
     std::optional<TDesktopRun> run;
     {
         TRunningLock lock(*this, driver);
-        try {
-            run = RunGenerateMap(settings_, random_, options, driver, path, fairestOf_);
-        } catch (const TUserError& e) {
-            platform_.ShowError(this, QString::fromStdString(e.what()));
-        } catch (const std::exception& e) {
-            // Not a user's error but a fault of ours; the program still keeps the user's settings.
-            platform_.ShowError(this, QString("Internal error: ") + e.what());
-        }
+        const std::string error = session_.Generate(path, [&](const TGenerateRequest& r) {
+            run = RunGenerateMap(r.Settings, r.Random, r.Options, driver, r.Path, r.Candidates);
+        });
+        if (!error.empty()) platform_.ShowError(this, UiText(error));
     }
     // The run resolved a copy, so the record is as it was, also after an error; a cancelled
     // run leaves even the map's name.
-    if (run && run->Cancelled) settings_.MapFileName = previousName;
+    if (run && run->Cancelled) Settings().MapFileName = previousName;
     ProgressBar->setValue(0);
     MasterOpen();
     if (run && run->Written && ShowMapPreview()) {
@@ -355,33 +350,25 @@ TfrmVXMain::TRunningLock::~TRunningLock() {
 
 void TfrmVXMain::SaveCurrentSettings1Click() {
     if (!MasterClose()) return;
-    sdSaveConfig.InitialDir = QFile::decodeName(programFolder_.c_str());
+    sdSaveConfig.InitialDir = UiPath(session_.SettingsFolder());
     sdSaveConfig.FilterIndex = 1;
     if (!platform_.Execute(this, sdSaveConfig)) return;
-    try {
-        WriteConfigFile(settings_, LocalPath(sdSaveConfig.FileName));
-    } catch (const FileError& e) {
-        platform_.ShowError(this, QString::fromStdString(e.what()));
-    }
+    const std::string error = session_.Save(LocalPath(sdSaveConfig.FileName));
+    if (!error.empty()) platform_.ShowError(this, UiText(error));
 }
 
 void TfrmVXMain::LoadConfiguration1Click() {
     if (!MasterClose()) return;
-    odLoadConfig.InitialDir = QFile::decodeName(programFolder_.c_str());
+    odLoadConfig.InitialDir = UiPath(session_.SettingsFolder());
     if (!platform_.Execute(this, odLoadConfig)) return;
-    const QString path = odLoadConfig.FileName;
-    if (QFileInfo::exists(path)) {
-        // A file that cannot be read ends the command: the page is not refilled.
-        if (!LoadConfigFile(path)) return;
-    } else {
-        platform_.ShowError(this, "File does not exist.");
-    }
+    // A file that is not taken ends the command: the page is not refilled.
+    if (!TakeConfig(session_.Read(LocalPath(odLoadConfig.FileName)))) return;
     MasterOpen();
 }
 
-void TfrmVXMain::ShowWarnings1Click() { settings_.ShowWarnings = ShowWarnings() ? 1 : 0; }
+void TfrmVXMain::ShowWarnings1Click() { session_.SetShowWarnings(ShowWarnings()); }
 
-void TfrmVXMain::Compensate1Click() { settings_.Compensate = Compensate() ? 1 : 0; }
+void TfrmVXMain::Compensate1Click() { session_.SetCompensate(Compensate()); }
 
 void TfrmVXMain::ShowMapPreview1Click() {
     if (!ShowMapPreview() && preview_) preview_->close();
@@ -390,41 +377,32 @@ void TfrmVXMain::ShowMapPreview1Click() {
 void TfrmVXMain::SetRandomSeed1Click() {
     std::optional<QString> text = platform_.AskText(
         this, "Set Random Seed",
-        "Seed of the next run (0 to 4294967295):", QString::number(random_.Seed()));
+        "Seed of the next run (0 to 4294967295):", QString::number(session_.Random().Seed()));
     if (!text) return;
-    std::optional<uint32_t> seed = ParseSeed(text->toStdString());
-    if (!seed) {
-        platform_.ShowError(this, QString::fromStdString(SeedRefusal(text->toStdString())));
-        return;
-    }
-    random_.SetSeed(*seed);
+    const std::string refusal = session_.SetSeed(text->toStdString());
+    if (!refusal.empty()) platform_.ShowError(this, UiText(refusal));
 }
 
 void TfrmVXMain::FairestOf1Click() {
     std::optional<QString> text = platform_.AskText(
         this, "Fairest of", "Candidates Generate Map makes, keeping the fairest (1 to 10000):",
-        QString::number(fairestOf_));
+        QString::number(session_.FairestOf()));
     if (!text) return;
-    std::optional<int> count = ParseCandidateCount(text->toStdString());
-    if (!count) {
-        platform_.ShowError(this,
-                            QString::fromStdString(CandidateCountRefusal(text->toStdString())));
-        return;
-    }
-    fairestOf_ = *count;
+    const std::string refusal = session_.SetFairestOf(text->toStdString());
+    if (!refusal.empty()) platform_.ShowError(this, UiText(refusal));
 }
 
 void TfrmVXMain::Symmetry1Click() {
     QStringList items;
     int current = 0;
     for (const TSymmetry kind : AllSymmetries()) {
-        if (kind == symmetry_) current = int(items.size());
+        if (kind == session_.Symmetry()) current = int(items.size());
         items << QString::fromStdString(SymmetryCaption(kind));
     }
     const std::optional<int> chosen = platform_.AskChoice(
         this, "Symmetry", "The layout Generate Map makes, every start alike:", items, current);
     if (chosen && *chosen >= 0 && *chosen < int(AllSymmetries().size()))
-        symmetry_ = AllSymmetries()[size_t(*chosen)];
+        session_.SetSymmetry(AllSymmetries()[size_t(*chosen)]);
 }
 
 void TfrmVXMain::Help1Click() { platform_.ShowHelp(this); }

@@ -10,11 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mapfile/Symmetry.h"
+#include "settings/ConfigPlaces.h"
 #include "settings/MapSettings.h"
 #include "settings/Random.h"
 #include "ui/DesktopRun.h"
+#include "ui/DesktopSession.h"
 #include "ui/MapPreview.h"
 #include "ui/PageBase.h"
 #include "ui/PageKinds.h"
@@ -28,9 +31,14 @@ class QPushButton;
 
 namespace terrivox::ui {
 
+class TPageTabBridge;
+
 struct TStartOptions {
-    // Where "Default.vxp" is looked for; ends in '/'.
+    // Where "Default.vxp" is looked for first; ends in '/'.
     std::string ProgramFolder;
+    // The other places of configurations (the user's folder, the installed Default.vxp, the
+    // home folder); when not given, the program folder alone.
+    std::optional<TConfigPlaces> Places;
     // `terrivox32 FILE.vxp`: this configuration is loaded instead of "Default.vxp".
     std::string ConfigFile;
     // The random generator's first state; the clock when not given.
@@ -62,16 +70,17 @@ public:
 
     int CurrentPage() const { return currentPage_; }
     TVXPage* Page(int kind) const;
-    TMapSettings& Settings() { return settings_; }
-    TRandom& Random() { return random_; }
-    const std::string& ProgramFolder() const { return programFolder_; }
+    TMapSettings& Settings() { return session_.Settings(); }
+    TRandom& Random() { return session_.Random(); }
+    const std::string& ProgramFolder() const { return session_.Places().ProgramFolder; }
+    TDesktopSession& Session() { return session_; }
     bool ShowWarnings() const;
     bool Compensate() const;
     bool ShowMapPreview() const;
     // Preferences > "Fairest of...": how many candidates Generate Map makes (1: a plain run).
-    int FairestOf() const { return fairestOf_; }
+    int FairestOf() const { return session_.FairestOf(); }
     // Preferences > "Symmetry...": the layout Generate Map makes (None at start).
-    TSymmetry Symmetry() const { return symmetry_; }
+    TSymmetry Symmetry() const { return session_.Symmetry(); }
     // The Map Preview window, once a map was made; nullptr before.
     TfrmMapPreview* MapPreview() const { return preview_; }
 
@@ -97,10 +106,10 @@ private:
     void BuildWindow();
     void BuildMenu();
     void StartupLoad(const TStartOptions& options);
-    void SwitchesFromRecord();
-    // Reads a configuration file into the record as Load Configuration does; false (the
-    // error shown) when it cannot.
-    bool LoadConfigFile(const QString& path);
+    void SwitchesFromSession();
+    // Takes a configuration read by the session, asking first when its values lie outside
+    // their ranges; false (the error shown, or the question cancelled) when it was not taken.
+    bool TakeConfig(const TConfigRead& read);
     void PageClosedByUser(TVXPage& page);
     // While a run goes: only Cancel (and Escape) answer; everything else waits.
     class TRunningLock {
@@ -116,16 +125,14 @@ private:
 
     TPlatform& platform_;
     TPageFactory factory_;
-    TMapSettings settings_;
-    TRandom random_;
-    std::string programFolder_;
+    TDesktopSession session_;
     TPageHost host_;
     int currentPage_ = 0;
-    int fairestOf_ = 1;
-    TSymmetry symmetry_ = TSymmetry::None;
     std::array<QPointer<TVXPage>, kPageKinds + 1> pages_{};
 
     QMdiArea* pageArea_ = nullptr;
+    std::vector<QPushButton*> buttons_;  // the button column, top to bottom
+    TPageTabBridge* tabBridge_ = nullptr;
     QLabel* lblMapperStatus = nullptr;
     QProgressBar* ProgressBar = nullptr;
     QAction* ShowWarnings1 = nullptr;

@@ -21,7 +21,8 @@ desktop_files=(bin/terrivox32 share/man/man1/terrivox32.1.gz
                share/applications/terrivox32.desktop share/mime/packages/terrivox32.xml
                share/icons/hicolor/48x48/apps/terrivox32.png
                share/icons/hicolor/128x128/apps/terrivox32.png
-               share/icons/hicolor/256x256/apps/terrivox32.png)
+               share/icons/hicolor/256x256/apps/terrivox32.png
+               share/terrivox32/Default.vxp)
 if [ "$desktop" = yes ]; then
   expected+=("${desktop_files[@]}")
 else
@@ -136,6 +137,16 @@ for size in 48 128 256; do
   printf -v want '89504e470d0a1a0a0000000d49484452%08x%08x' "$size" "$size"
   [ "$header" = "$want" ] || fail "$icon is not a $size by $size PNG"
 done
+
+# The first start's settings: the four-player example, a configuration the tool reads.
+if [ "$desktop" = yes ]; then
+  default=$prefix/share/terrivox32/Default.vxp
+  cmp -s "$default" "$source/examples/four-players.vxp" ||
+    fail "the installed Default.vxp is not examples/four-players.vxp"
+  players=$("$prefix/bin/terrivox" config show "$default" NumberOfPlayers 2>&1) ||
+    fail "terrivox cannot read the installed Default.vxp: $players"
+  [[ "$players" == *4* ]] || fail "the installed Default.vxp has not four players: $players"
+fi
 
 # The package: control fields, the libraries worked out by dpkg-shlibdeps, the same files.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then

@@ -130,6 +130,28 @@ TEST(MakeMap, ACancelledRunReturnsNothingAndPutsTheGeneratorBack) {
     }
 }
 
+// A cancel that first shows at the very end of a candidate's road, where the road's progress
+// reset looks and the road swallows what it hears, still stops the search at the next look.
+TEST(MakeMap, ACancelSeenFirstByARoadsLastLookStillStopsTheSearch) {
+    const TMapSettings record = FourPlayers();
+    TMakeRequest request;
+    request.Candidates = 3;
+    int calls = 0, lastOfFirst = 0;
+    request.Cancelled = [&] { return ++calls < 0; };
+    request.CandidateDone = [&](const TCandidate& c, int) {
+        if (c.Number == 1) lastOfFirst = calls;
+    };
+    TRandom measure(5);
+    ASSERT_TRUE(MakeMap(record, measure, request));
+    ASSERT_GT(lastOfFirst, 0);
+
+    calls = 0;
+    request.Cancelled = [&] { return ++calls >= lastOfFirst; };
+    TRandom random(5);
+    EXPECT_FALSE(MakeMap(record, random, request)) << "the search ran on after the cancel";
+    EXPECT_EQ(random.Seed(), 5u);
+}
+
 TEST(MakeMap, WithWarningsOnASearchAsksOnceAfterItAndOnlyWhenNoCandidatePlacedEveryone) {
     using A = TUnplacedAnswer;
     struct TCase {

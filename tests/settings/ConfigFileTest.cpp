@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/AsUnprivileged.h"
 #include "common/FirstRunRecord.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
@@ -16,6 +17,7 @@
 namespace terrivox {
 namespace {
 
+using testkit::AsUnprivileged;
 using testkit::ReadBytes;
 using testkit::ScratchFolder;
 using testkit::WriteBytes;
@@ -40,26 +42,6 @@ std::string FileErrorOf(const std::function<void()>& operation) {
     }
     return "(no error)";
 }
-
-// Root writes through any permission bits; to see them act, a root test runs the operation as
-// the unprivileged "nobody" user for a while. Does nothing for other users.
-class AsUnprivileged {
-public:
-    AsUnprivileged() {
-        if (::geteuid() != 0) return;
-        dropped_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-        if (!dropped_) (void)::setegid(0);
-    }
-    ~AsUnprivileged() {
-        if (!dropped_) return;
-        (void)::seteuid(0);
-        (void)::setegid(0);
-    }
-    bool Works() const { return ::geteuid() != 0; }
-
-private:
-    bool dropped_ = false;
-};
 
 TEST(ConfigFile, SaveThenLoadGivesTheIdenticalImage) {
     ScratchFolder folder;

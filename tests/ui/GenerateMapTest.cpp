@@ -139,7 +139,8 @@ TEST_F(GenerateMapTest, AMapFileThatCannotBeWrittenIsAnErrorBox) {
     StartWith(FourPlayers());
     const std::string before = Image(main->Settings());
     Generate("no/such/folder/x.pud");
-    EXPECT_EQ(Errors(), "Invalid filename");
+    EXPECT_EQ(Errors().toStdString(), "Cannot write the map '" + Folder / "no/such/folder/x.pud" +
+                                          "': the folder '" + Folder / "no" + "' does not exist");
     EXPECT_TRUE(platform.Texts(ui::TMessageKind::Information).empty());
     TMapSettings expected;
     std::memcpy(&expected, before.data(), sizeof expected);

@@ -27,12 +27,21 @@ TEST_F(MainWindowTest, StartUpTakesDefaultVxpOrTheFirstRunDefaults) {
         bool warnings;
     };
     const std::string full = Image(saved);
+    const char* const firstRun = "\nThe first-run settings are used instead.";
+    const std::string longer = std::string(
+                                   "'Default.vxp' is not a configuration: 20004 bytes, "
+                                   "a configuration has 20000") +
+                               firstRun;
+    const std::string shorter = std::string(
+                                    "'Default.vxp' is not a configuration: 100 bytes, "
+                                    "a configuration has 20000") +
+                                firstRun;
+    // A file of another size is no configuration, whatever its first bytes hold.
     const TCase cases[] = {
         {"no file", "-", Image(FirstRunRecord()), nullptr, true},
         {"a saved record", full, full, nullptr, false},
-        {"a longer file", full + "tail", full, nullptr, false},
-        {"a short file", full.substr(0, 100), Image(FirstRunRecord()), "Read beyond end of file",
-         true},
+        {"a longer file", full + "tail", Image(FirstRunRecord()), longer.c_str(), true},
+        {"a short file", full.substr(0, 100), Image(FirstRunRecord()), shorter.c_str(), true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,16 +73,19 @@ TEST_F(MainWindowTest, AConfigurationOnTheCommandLineReplacesDefaultVxp) {
     // One that cannot be read is reported, and the start goes on with the first-run settings.
     struct TCase {
         const char* file;
-        const char* error;
+        std::string error;
     };
     WriteBytes(Folder / "short.vxp", "abc");
-    for (TCase c : {TCase{"missing.vxp", "File does not exist."},
-                    TCase{"short.vxp", "Read beyond end of file"}}) {
+    for (const TCase& c : {TCase{"missing.vxp", "Cannot load '" + Folder / "missing.vxp" +
+                                                    "': there is no such file"},
+                           TCase{"short.vxp",
+                                 "'short.vxp' is not a configuration: 3 bytes, a configuration has "
+                                 "20000"}}) {
         platform.Clear();
         ui::TStartOptions options;
         options.ConfigFile = Folder / c.file;
         Start(options);
-        EXPECT_EQ(Errors(), c.error);
+        EXPECT_EQ(Errors().toStdString(), c.error + "\nThe first-run settings are used instead.");
         EXPECT_TRUE(SameImage(Image(main->Settings()), Image(FirstRunRecord())));
         EXPECT_NE(main->Page(1), nullptr);
     }
@@ -208,20 +220,22 @@ TEST_F(MainWindowTest, LoadReportsAMissingOrBadFileAndACancelledDialogDoesNothin
     const std::string before = Image(main->Settings());
     platform.FileAnswers = {QString::fromStdString(Folder / "nothing.vxp")};
     Trigger("LoadConfiguration1");
-    EXPECT_EQ(Errors(), "File does not exist.");
+    EXPECT_EQ(Errors().toStdString(),
+              "Cannot load '" + Folder / "nothing.vxp" + "': there is no such file");
     EXPECT_TRUE(SameImage(Image(main->Settings()), before));
 
     WriteBytes(Folder / "short.vxp", "12345");
     platform.Clear();
     platform.FileAnswers = {QString::fromStdString(Folder / "short.vxp")};
     Trigger("LoadConfiguration1");
-    EXPECT_EQ(Errors(), "Read beyond end of file");
+    EXPECT_EQ(Errors(), "'short.vxp' is not a configuration: 5 bytes, a configuration has 20000");
     EXPECT_TRUE(SameImage(Image(main->Settings()), before));
 
     platform.Clear();
     platform.FileAnswers = {QString::fromStdString(Folder / "no/such/x.vxp")};
     Trigger("SaveCurrentSettings1");
-    EXPECT_EQ(Errors(), "Invalid filename");
+    EXPECT_EQ(Errors().toStdString(), "Cannot save '" + Folder / "no/such/x.vxp" +
+                                          "': the folder '" + Folder / "no" + "' does not exist");
 }
 
 TEST_F(MainWindowTest, TheSwitchesWriteTheirBytes) {

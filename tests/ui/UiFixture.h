@@ -18,6 +18,7 @@
 #include "common/Records.h"
 #include "common/ScratchFolder.h"
 #include "settings/ConfigFile.h"
+#include "settings/FieldRanges.h"
 #include "ui/PageBase.h"
 #include "ui/ScriptedPlatform.h"
 #include "ui/SpinEdit.h"
@@ -71,9 +72,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
         return *main;
     }
-    // Starts with this record loaded from a configuration file named on the command line.
+    // Starts with this record loaded from a configuration file named on the command line; a
+    // record with values outside their ranges is taken as it stands (OK to the question).
     ui::TfrmVXMain& StartWith(const TMapSettings& record, const std::string& name = "c.vxp") {
         WriteConfigFile(record, Folder / name);
+        if (!FieldsOutOfRange(record).empty()) platform.BoxAnswers.push_front(ui::TBoxAnswer::Ok);
         ui::TStartOptions options;
         options.ConfigFile = Folder / name;
         return Start(options);
