@@ -51,7 +51,7 @@ click_at $((X + 564)) $((Y + menu + 316))  # Mayhem
 sleep 0.3
 click_at $((X + 78)) $((Y + menu / 2))     # Preferences
 sleep 0.3
-xdotool key Up Return                       # its last item, "Fairest of..."
+xdotool key f                               # its item "&Fairest of..."
 wait_for "Fairest of" >/dev/null
 sleep 0.3
 xdotool key ctrl+a

@@ -20,13 +20,6 @@ namespace {
 
 class DesktopRunTest : public UiTest {
 protected:
-    void Generate(const std::string& name) {
-        platform.FileAnswers = {QString::fromStdString(Folder / name)};
-        Click("btGenerateMap");
-    }
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(Folder.Path() / name);
-    }
     void SetFairestOf(int n) {
         platform.TextAnswers = {QString::number(n)};
         Trigger("FairestOf1");
@@ -115,8 +108,8 @@ TEST_F(DesktopRunTest, FairestOfWithWarningsOnAsksOnceAfterTheSearchAndAbortEnds
     std::filesystem::remove(Folder.Path() / "ignor.pud");
     const QString args = command.mid(QString("terrivox ").size())
                              .replace("SETTINGS.vxp", QString::fromStdString(Folder / "c.vxp"));
-    EXPECT_EQ(RunCli(Folder, args.toStdString() + " --quiet"), 0)
-        << ReadBytes(Folder / "cli-err.txt");
+    const TToolRun remade = RunCli(Folder, args.toStdString() + " --quiet");
+    EXPECT_EQ(remade.Status, 0) << remade.Err;
     EXPECT_EQ(ReadBytes(Folder / "ignor.pud"), desktop);
     // And the hint's words remake the chosen map alone.
     const uint32_t seed = main->MapPreview()->Run().Seed;
@@ -127,7 +120,8 @@ TEST_F(DesktopRunTest, FairestOfWithWarningsOnAsksOnceAfterTheSearchAndAbortEnds
     EXPECT_EQ(RunCli(Folder,
                      "generate --config c.vxp --output alone.pud --quiet --on-unplaced "
                      "ignore --seed " +
-                         std::to_string(seed)),
+                         std::to_string(seed))
+                  .Status,
               0);
     EXPECT_EQ(ReadBytes(Folder / "alone.pud"), desktop);
 

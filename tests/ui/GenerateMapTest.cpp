@@ -19,21 +19,13 @@ namespace {
 
 class GenerateMapTest : public UiTest {
 protected:
-    // Clicks "Generate Map" with the dialog answered by `name` in the scratch folder.
-    void Generate(const std::string& name) {
-        platform.FileAnswers = {QString::fromStdString(Folder / name)};
-        Click("btGenerateMap");
-    }
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(Folder.Path() / name);
-    }
     // The map `terrivox generate` makes of the configuration with the seed.
     std::string CliMap(const std::string& config, uint32_t seed, const std::string& extra = "") {
         std::filesystem::remove(Folder.Path() / "cli.pud");
-        int status =
+        const TToolRun run =
             RunCli(Folder, "generate --config '" + config + "' --seed " + std::to_string(seed) +
                                " --output cli.pud --quiet " + extra);
-        EXPECT_EQ(status, 0) << ReadBytes(Folder / "cli-err.txt");
+        EXPECT_EQ(run.Status, 0) << run.Err;
         return ReadBytes(Folder / "cli.pud");
     }
 };
@@ -182,8 +174,8 @@ TEST_F(GenerateMapTest, TheMapPreviewsSeedAndCommandLineRemakeTheMap) {
     const std::string desktop = ReadBytes(Folder / "desk.pud");
     std::filesystem::remove(Folder.Path() / "desk.pud");
     QString args = command.mid(QString("terrivox ").size());
-    EXPECT_EQ(RunCli(Folder, args.toStdString() + " --quiet"), 0)
-        << ReadBytes(Folder / "cli-err.txt");
+    const TToolRun remade = RunCli(Folder, args.toStdString() + " --quiet");
+    EXPECT_EQ(remade.Status, 0) << remade.Err;
     EXPECT_EQ(ReadBytes(Folder / "desk.pud"), desktop);
 
     // The next run reuses the one window.

@@ -11,11 +11,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "common/FirstRunRecord.h"
 #include "common/Records.h"
+#include "common/RunTerrivox.h"
 #include "common/ScratchFolder.h"
 #include "settings/ConfigFile.h"
 #include "settings/FieldRanges.h"
@@ -50,12 +52,9 @@ inline TMapSettings FourPlayers() {
     return s;
 }
 
-// Runs the command-line tool in `folder`; its exit status.
-inline int RunCli(const ScratchFolder& folder, const std::string& args) {
-    std::string cmd = "cd '" + folder.Path().string() + "' && '" + std::string(TERRIVOX_CLI) +
-                      "' " + args + " >cli-out.txt 2>cli-err.txt </dev/null";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+// Runs the command-line tool in `folder` (ARGS already quoted where needed).
+inline TToolRun RunCli(const ScratchFolder& folder, const std::string& args) {
+    return RunTerrivoxLine(folder.Path(), args);
 }
 
 class UiTest : public ::testing::Test {
@@ -90,6 +89,14 @@ protected:
         return found;
     }
     void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    // Clicks "Generate Map" with the save dialog answered by `name` in the scratch folder.
+    void Generate(const std::string& name) {
+        platform.FileAnswers = {QString::fromStdString(Folder / name)};
+        Click("btGenerateMap");
+    }
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(Folder.Path() / name);
+    }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
     // Types into a box as a user would: focus, select all, type, leave.
     void Type(QLineEdit* edit, const QString& text) {
