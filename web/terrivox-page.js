@@ -279,7 +279,8 @@ function generate() {
   if (refusal) return;
   const id = ++state.runId;
   const record = state.record.slice();
-  state.pending = { id, record, answer: $("answer").value, maxAttempts: state.maxAttempts };
+  state.pending = { id, record, answer: $("answer").value, maxAttempts: state.maxAttempts,
+                    symmetry: $("symmetry").value };
   $("generate").disabled = true;
   $("progressRow").hidden = false;
   $("progress").value = 0;
@@ -289,7 +290,8 @@ function generate() {
   state.worker.postMessage({ id, request: {
     record, seed: seed.seed, warnings: state.values.ShowWarnings !== 0,
     compensate: state.values.Compensate !== 0, answer: state.pending.answer,
-    maxAttempts: state.pending.maxAttempts, fairestOf: fairest.n, preview: true,
+    maxAttempts: state.pending.maxAttempts, fairestOf: fairest.n, symmetry: state.pending.symmetry,
+    preview: true,
   } });
 }
 
@@ -336,7 +338,8 @@ function showResult(result, run, ms) {
     showMessage(`No map (seed ${result.seed}): ${result.unplaced}.`);
     return;
   }
-  const link = state.module.writeLink(run.record, result.seed, run.answer, run.maxAttempts).fragment;
+  const link = state.module.writeLink(run.record, result.seed, run.answer, run.maxAttempts,
+                                      run.symmetry).fragment;
   state.made = { bytes: result.bytes, record: run.record, seed: result.seed, link };
   history.replaceState(null, "", "#" + link);
   document.body.dataset.lastRunMs = ms.toFixed(1);
@@ -454,6 +457,7 @@ function openLink() {
   state.record = r.record;
   state.maxAttempts = r.maxAttempts;
   $("answer").value = r.answer;
+  $("symmetry").value = r.symmetry;
   readValues();
   if (r.seed !== null) $("seed").value = String(r.seed);
   if (r.errors.length) {
@@ -496,6 +500,9 @@ async function main() {
                               onchange: guard(() => { setMany([[name, box.checked ? 1 : 0]]); }) });
     switches.append(el("label", {}, box, " " + label));
   }
+  // The layouts from the core's one table; None, the first, at start.
+  for (const kind of state.table.symmetries)
+    $("symmetry").append(el("option", { value: kind.name, text: kind.caption }));
   const remake = openLink();
   renderTabs();
   renderPage();

@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConfigViews.h"
+#include "search/LinkLayout.h"
 #include "search/RemakeCommand.h"
 #include "settings/ConfigFile.h"
 #include "settings/Defaults.h"
@@ -69,7 +70,8 @@ int Set(const TConfigArgs& args) {
 
 // A link's settings into a file; a link with a part that cannot be read writes nothing.
 int FromLink(const TConfigArgs& args) {
-    const TLinkReading reading = ReadSettingsLink(args.Other);
+    TLinkReading reading = ReadSettingsLink(args.Other);
+    const TSymmetry layout = ReadLinkLayout(reading);
     for (const std::string& error : reading.Errors) Complain("from-link", error);
     if (!reading.Errors.empty()) return kBadCommandLine;
     const TSettingsLink& link = reading.Link;
@@ -82,6 +84,7 @@ int FromLink(const TConfigArgs& args) {
     if (link.Answer == TLinkAnswer::Ignore) command += " --on-unplaced ignore";
     if (link.MaxAttempts != kLinkDefaultAttempts)
         command += " --max-attempts " + std::to_string(link.MaxAttempts);
+    if (layout != TSymmetry::None) command += " --symmetry " + SymmetryName(layout);
     std::cout << "Wrote " << args.File << "; the map of the link: " << command << "\n";
     return kOk;
 }
@@ -154,7 +157,7 @@ void AddConfigCommand(CLI::App& app, int& status) {
         "from-link",
         "Write the settings of a link (its fragment \"seed=...&MapSize=Small...\", as "
         "generate --link and the web page give it, or the whole address) to FILE, and print "
-        "the command that makes its map");
+        "the command that makes its map, with the link's --symmetry and retry choices");
     fromLink->add_option("link", args->Other, "The link or its fragment")->required();
     fromLink->add_option("-o,--output", args->File, "File to write (replaced when it exists)")
         ->required();

@@ -353,8 +353,8 @@ void AddGenerateCommand(CLI::App& app, int& status) {
                     "Make the map in a symmetric layout, every start alike (default: none)")
         ->check(OneOfWords(kinds));
     sub->add_flag("--link", args->Link,
-                  "Print each map's link: its seed and settings as a web address's fragment, "
-                  "which the web page and `config from-link` read");
+                  "Print each map's link: its seed, settings and layout as a web address's "
+                  "fragment, which the web page and `config from-link` read");
     sub->callback([args, preview, &status] {
         args->Preview = preview->count() > 0;
         status = RunGenerate(*args);

@@ -1,5 +1,6 @@
 #include "cli/MapLink.h"
 
+#include "mapfile/Symmetry.h"
 #include "search/MakeMap.h"
 #include "settings/SettingsLink.h"
 
@@ -19,6 +20,7 @@ std::string MapLinkFragment(const TMapSettings& record, const TRunOptions& optio
                   : answer == TUnplacedAnswer::Ignore ? TLinkAnswer::Ignore
                                                       : TLinkAnswer::Abort;
     link.MaxAttempts = maxAttempts;
+    link.Symmetry = SymmetryName(options.Symmetry);
     return "#" + WriteSettingsLink(link);
 }
 

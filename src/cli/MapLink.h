@@ -9,7 +9,8 @@
 
 namespace terrivox::cli {
 
-// "#seed=...&...": the record with the run's switches in it, the answer and the retry limit.
+// "#seed=...&...": the record with the run's switches in it, the answer, the retry limit and
+// the layout.
 std::string MapLinkFragment(const TMapSettings& record, const TRunOptions& options,
                             TUnplacedAnswer answer, int maxAttempts, uint32_t seed);
 

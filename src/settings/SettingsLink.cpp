@@ -166,6 +166,9 @@ void ApplyPart(TSettingsLink& link, std::string_view part) {
         if (!ReadWhole(value, 1, 1000000, number))
             throw FieldError("attempts=" + value + ": takes a whole number from 1 to 1000000");
         link.MaxAttempts = int(number);
+    } else if (name == "symmetry") {
+        if (value.empty()) throw FieldError("symmetry=: takes the name of a layout");
+        link.Symmetry = value;
     } else {
         try {
             const TFieldRef ref = ParseFieldRef(name);
@@ -194,6 +197,7 @@ std::string WriteSettingsLink(const TSettingsLink& link) {
     if (link.Seed) add("seed", std::to_string(*link.Seed));
     if (link.Answer != TLinkAnswer::Abort) add("unplaced", AnswerWord(link.Answer));
     if (link.MaxAttempts != kLinkDefaultAttempts) add("attempts", std::to_string(link.MaxAttempts));
+    if (!link.Symmetry.empty() && link.Symmetry != "none") add("symmetry", link.Symmetry);
     for (const TSettingsField& f : SettingsFields()) {
         if (std::string_view(f.Name) == "MapFileName") continue;
         for (std::size_t k = 1; k <= f.Count; ++k) {

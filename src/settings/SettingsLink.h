@@ -18,7 +18,7 @@ namespace terrivox {
 constexpr int kLinkDefaultAttempts = 50;
 
 // What a link carries besides the record: how to answer when players are left unplaced (with
-// warnings on) and how often to retry. The defaults are not written.
+// warnings on), how often to retry and the layout. The defaults are not written.
 enum class TLinkAnswer { Abort, Retry, Ignore };
 
 struct TSettingsLink {
@@ -26,6 +26,9 @@ struct TSettingsLink {
     std::optional<uint32_t> Seed;
     TLinkAnswer Answer = TLinkAnswer::Abort;
     int MaxAttempts = kLinkDefaultAttempts;
+    // The layout's name ("mirror"), as the command line's --symmetry takes it. This layer does
+    // not know the kinds: the front end checks the name where it makes the run's options.
+    std::string Symmetry = "none";
 };
 
 // The fragment, without the '#'. MapFileName is left out: each front end names its own file.

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "mapfile/MapReader.h"
+#include "mapfile/Symmetry.h"
 #include "preview/Minimap.h"
 #include "report/Balance.h"
 #include "report/JsonWriter.h"
 #include "report/MapSummary.h"
+#include "search/LinkLayout.h"
 #include "settings/Defaults.h"
 #include "settings/FieldTable.h"
 #include "settings/Mayhem.h"
@@ -87,7 +89,7 @@ const char* KindName(FieldType kind) {
 }
 
 // The one field table, for the page's controls; with the unit and upgrade names the Units and
-// Upgrade Costs pages list.
+// Upgrade Costs pages list, and the layouts (the kinds' one table) for the Symmetry choice.
 std::string FieldTableJson() {
     TJsonWriter w;
     w.BeginObject().Key("fields").BeginArray();
@@ -130,6 +132,14 @@ std::string FieldTableJson() {
             .EndObject();
     w.EndArray().Key("upgrades").BeginArray();
     for (int g = 1; g <= kUpgrades; ++g) w.Text(Upgrade(g).Name);
+    w.EndArray().Key("symmetries").BeginArray();
+    for (const TSymmetry kind : AllSymmetries())
+        w.BeginObject()
+            .Key("name")
+            .Text(SymmetryName(kind))
+            .Key("caption")
+            .Text(SymmetryCaption(kind))
+            .EndObject();
     w.EndArray().EndObject();
     return w.Json();
 }
@@ -218,7 +228,8 @@ const char* AnswerWord(TLinkAnswer a) {
     return a == TLinkAnswer::Retry ? "retry" : a == TLinkAnswer::Ignore ? "ignore" : "abort";
 }
 
-val WriteLink(const val& array, double seed, const std::string& answer, int maxAttempts) {
+val WriteLink(const val& array, double seed, const std::string& answer, int maxAttempts,
+              const std::string& symmetry) {
     val out = val::object();
     TSettingsLink link;
     std::string error;
@@ -226,6 +237,11 @@ val WriteLink(const val& array, double seed, const std::string& answer, int maxA
         out.set("error", error);
         return out;
     }
+    if (!ParseSymmetry(symmetry)) {
+        out.set("error", "Symmetry: \"" + symmetry + "\" is none of " + SymmetryNamesText());
+        return out;
+    }
+    link.Symmetry = symmetry;
     link.Seed = uint32_t(seed);
     link.Answer = LinkAnswerOf(answer);
     link.MaxAttempts = maxAttempts;
@@ -234,12 +250,14 @@ val WriteLink(const val& array, double seed, const std::string& answer, int maxA
 }
 
 val ReadLink(const std::string& text) {
-    const TLinkReading reading = ReadSettingsLink(text);
+    TLinkReading reading = ReadSettingsLink(text);
+    const TSymmetry layout = ReadLinkLayout(reading);
     val out = val::object();
     out.set("record", ArrayOf(reading.Link.Record));
     out.set("seed", reading.Link.Seed ? val(double(*reading.Link.Seed)) : val::null());
     out.set("answer", std::string(AnswerWord(reading.Link.Answer)));
     out.set("maxAttempts", reading.Link.MaxAttempts);
+    out.set("symmetry", SymmetryName(layout));
     val errors = val::array();
     for (const std::string& e : reading.Errors) errors.call<void>("push", e);
     out.set("errors", errors);
@@ -260,8 +278,8 @@ TUnplacedAnswer AnswerOf(const std::string& word) {
                               : TUnplacedAnswer::Abort;
 }
 
-// request: {record, seed, warnings, compensate, answer, maxAttempts, fairestOf, preview,
-// onProgress(stage, percent, candidate, candidates)}.
+// request: {record, seed, warnings, compensate, answer, maxAttempts, fairestOf, symmetry (a
+// kind's name; "none" when left out), preview, onProgress(stage, percent, candidate, candidates)}.
 val Generate(const val& request) {
     val out = val::object();
     TWebRunRequest run;
@@ -273,6 +291,17 @@ val Generate(const val& request) {
     run.Seed = uint32_t(request["seed"].as<double>());
     run.Options.ShowWarnings = request["warnings"].as<bool>();
     run.Options.Compensate = request["compensate"].as<bool>();
+    const val symmetry = request["symmetry"];
+    const std::string layout =
+        symmetry.isUndefined() || symmetry.isNull() ? "none" : symmetry.as<std::string>();
+    if (const auto kind = ParseSymmetry(layout)) {
+        run.Options.Symmetry = *kind;
+    } else {
+        out.set("error", "Symmetry: \"" + layout + "\" is none of " + SymmetryNamesText());
+        out.set("seed", double(run.Seed));
+        out.set("nextSeed", double(run.Seed));
+        return out;
+    }
     run.Answer = AnswerOf(request["answer"].as<std::string>());
     run.MaxAttempts = request["maxAttempts"].as<int>();
     run.FairestOf = request["fairestOf"].as<int>();

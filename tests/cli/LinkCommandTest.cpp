@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/RunTerrivox.h"
 
@@ -61,14 +62,63 @@ TEST(LinkCommand, EachMapsLinkRemakesItThroughFromLink) {
     EXPECT_TRUE(ReadBytes(dir / "again.pud") == ReadBytes(dir / "x-2.pud"));
 }
 
-TEST(LinkCommand, FromLinkWritesNothingForALinkWithABadPart) {
+// The layout travels in the link: from-link's command, and the link itself, remake the same
+// symmetric bytes as the command that made them.
+TEST(LinkCommand, ASymmetricMapsLinkRemakesItsLayout) {
     ScratchFolder dir;
-    const auto r = RunTerrivox(
-        dir.Path(),
-        {"config", "from-link", "#seed=1&LandWater=abc&Climate=Winter", "-o", "bad.vxp"});
-    EXPECT_EQ(r.Status, 2);
-    EXPECT_NE(r.All().find("LandWater=abc"), std::string::npos) << r.All();
-    EXPECT_FALSE(fs::exists(dir / "bad.vxp"));
+    ASSERT_EQ(RunTerrivox(dir.Path(), {"config", "defaults", "-o", "my.vxp"}).Status, 0);
+    ASSERT_EQ(RunTerrivox(dir.Path(), {"config", "set", "my.vxp", "NumberOfPlayers=2",
+                                       "HumanControlled=1", "Controller[2]=Computer",
+                                       "MapSize=Small", "LandWater=60", "BuildableLand=80"})
+                  .Status,
+              0);
+    const auto made =
+        RunTerrivox(dir.Path(), {"generate", "--config", "my.vxp", "--seed", "11", "--symmetry",
+                                 "quarter-turn", "--link", "--output", "q.pud"});
+    ASSERT_EQ(made.Status, 0) << made.All();
+    const std::string link = LinkOf(made.Out, "q.pud");
+    EXPECT_NE(link.find("&symmetry=quarter-turn"), std::string::npos) << made.All();
+    const std::string seed = link.substr(6, link.find('&') - 6);
+
+    const auto back = RunTerrivox(dir.Path(), {"config", "from-link", link, "-o", "back.vxp"});
+    ASSERT_EQ(back.Status, 0) << back.All();
+    EXPECT_NE(back.Out.find("terrivox generate --config back.vxp --seed " + seed +
+                            " --symmetry quarter-turn"),
+              std::string::npos)
+        << back.All();
+    ASSERT_EQ(RunTerrivox(dir.Path(), {"generate", "--config", "back.vxp", "--seed", seed,
+                                       "--symmetry", "quarter-turn", "--quiet", "--output",
+                                       "again.pud"})
+                  .Status,
+              0);
+    EXPECT_TRUE(ReadBytes(dir / "again.pud") == ReadBytes(dir / "q.pud"));
+
+    // The plain map's link names no layout.
+    const auto plain = RunTerrivox(dir.Path(), {"generate", "--config", "my.vxp", "--seed", seed,
+                                                "--link", "--output", "p.pud"});
+    ASSERT_EQ(plain.Status, 0) << plain.All();
+    EXPECT_EQ(LinkOf(plain.Out, "p.pud").find("symmetry="), std::string::npos) << plain.All();
+    EXPECT_FALSE(ReadBytes(dir / "p.pud") == ReadBytes(dir / "q.pud"));
+}
+
+TEST(LinkCommand, FromLinkWritesNothingForALinkWithABadPart) {
+    struct Case {
+        const char* link;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"#seed=1&LandWater=abc&Climate=Winter", {"LandWater=abc"}},
+        // An unknown layout is named with the kinds there are, beside the other broken parts.
+        {"#seed=1&symmetry=spiral&MapSize=Huge", {"symmetry=spiral", "mirror", "MapSize=Huge"}},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder dir;
+        const auto r = RunTerrivox(dir.Path(), {"config", "from-link", c.link, "-o", "bad.vxp"});
+        EXPECT_EQ(r.Status, 2) << c.link;
+        for (const char* piece : c.named)
+            EXPECT_NE(r.All().find(piece), std::string::npos) << c.link << ": " << r.All();
+        EXPECT_FALSE(fs::exists(dir / "bad.vxp")) << c.link;
+    }
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ TEST(SettingsLink, NamesOnlyTheSeedAndWhatDiffersFromTheFirstRunRecord) {
     link.Record.MapDesc.assign("Two rivers & a lake");
     link.Record.MapFileName.assign("maps/x.pud");  // each front end names its own file
     link.Answer = TLinkAnswer::Ignore;
+    link.Symmetry = "half-turn";
     EXPECT_EQ(WriteSettingsLink(link),
-              "seed=123&unplaced=ignore&MapDesc=Two%20rivers%20%26%20a%20lake&"
+              "seed=123&unplaced=ignore&symmetry=half-turn&MapDesc=Two%20rivers%20%26%20a%20lake&"
               "Controller[3]=rescue-passive&AI[2]=Sea-Attack&Climate=Winter&MapSize=Small");
 }
 
@@ -74,12 +75,14 @@ TEST(SettingsLink, ReadsBackEveryFieldItWrote) {
         link.Seed = uint32_t(pick());
         link.Answer = TLinkAnswer(pick() % 3);
         link.MaxAttempts = 1 + int(pick() % 100);
+        link.Symmetry = std::vector<const char*>{"none", "mirror", "quarter-turn"}[pick() % 3];
         const std::string text = WriteSettingsLink(link);
         const TLinkReading back = ReadSettingsLink("#" + text);
         ASSERT_TRUE(back.Errors.empty()) << back.Errors.front() << "\n" << text;
         EXPECT_EQ(back.Link.Seed, link.Seed);
         EXPECT_EQ(back.Link.Answer, link.Answer);
         EXPECT_EQ(back.Link.MaxAttempts, link.MaxAttempts);
+        EXPECT_EQ(back.Link.Symmetry, link.Symmetry);
         for (const TSettingsField& f : SettingsFields()) {
             if (std::string_view(f.Name) == "MapFileName") continue;
             for (std::size_t k = 1; k <= f.Count; ++k)
@@ -107,6 +110,7 @@ TEST(SettingsLink, NamesEachPartItCannotReadAndFillsTheRest) {
         {"Climate=Winter&Nope=1&Controller[9]=Human&Controller",
          {"Nope", "Controller[9]", "Controller"}},
         {"seed=9&Climate=Winter&unplaced=maybe&attempts=0", {"unplaced=maybe", "attempts=0"}},
+        {"seed=9&symmetry=&Climate=Winter", {"symmetry="}},
     };
     for (const Case& c : cases) {
         const TLinkReading r = ReadSettingsLink(c.text);

@@ -71,7 +71,7 @@ function checkLink(M, name, run, o) {
   record[SHOW_WARNINGS] = run.warnings ? 1 : 0;
   record[COMPENSATE] = run.compensate ? 1 : 0;
   if (!run.firstSeed) return null;  // no map to remake
-  const link = M.writeLink(record, run.firstSeed.seed, o.answer, o.maxAttempts);
+  const link = M.writeLink(record, run.firstSeed.seed, o.answer, o.maxAttempts, "none");
   const back = M.readLink("#" + link.fragment);
   if (back.errors.length) return back.errors[0];
   const r = M.generate({ record: back.record, seed: back.seed, warnings: back.record[SHOW_WARNINGS] !== 0,
@@ -80,6 +80,46 @@ function checkLink(M, name, run, o) {
   assert.ok(r.written && Buffer.compare(Buffer.from(r.bytes), run.maps[run.firstSeed.name]) === 0,
             `${name}: the link's map differs`);
   return null;
+}
+
+// A symmetric map: the command line's link, read by the module, remakes the command line's bytes
+// with the layout; a link's unknown layout is named with the rest filled; a player count the
+// layout cannot deal is refused with the counts that work.
+function checkSymmetricLink(M, scratch) {
+  const vxp = path.join(scratch, "two.vxp");
+  execFileSync(cli, ["config", "defaults", "-o", vxp]);
+  execFileSync(cli, ["config", "set", vxp, "NumberOfPlayers=2", "HumanControlled=1",
+                     "Controller[2]=Computer", "MapSize=Small", "LandWater=60", "BuildableLand=80"]);
+  const out = path.join(scratch, "mirror.pud");
+  const printed = execFileSync(cli, ["generate", "--config", vxp, "--seed", "8", "--symmetry",
+                                     "mirror", "--quiet", "--link", "--output", out]).toString();
+  const fragment = printed.slice(printed.indexOf("#")).trim();
+  assert.match(fragment, /&symmetry=mirror(&|$)/);
+  const back = M.readLink(fragment);
+  assert.deepEqual(back.errors, []);
+  assert.equal(back.symmetry, "mirror");
+  const request = { record: back.record, seed: back.seed, warnings: back.record[SHOW_WARNINGS] !== 0,
+                    compensate: back.record[COMPENSATE] !== 0, answer: back.answer,
+                    maxAttempts: back.maxAttempts, fairestOf: 1, preview: false };
+  const r = M.generate({ ...request, symmetry: back.symmetry });
+  assert.ok(r.written && Buffer.compare(Buffer.from(r.bytes), fs.readFileSync(out)) === 0,
+            "the mirrored map differs from the command line's");
+  // Written again, the link is the command line's.
+  assert.equal("#" + M.writeLink(back.record, back.seed, back.answer, back.maxAttempts, "mirror").fragment,
+               fragment);
+  assert.deepEqual(JSON.parse(M.fieldTable()).symmetries.map((k) => k.name),
+                   ["none", "mirror", "flip", "diagonal", "half-turn", "quarter-turn", "eightfold"]);
+
+  const bad = M.readLink("#seed=8&symmetry=spiral&Climate=Winter");
+  assert.equal(bad.errors.length, 1);
+  assert.match(bad.errors[0], /^symmetry=spiral: takes none, mirror/);
+  assert.equal(bad.symmetry, "none");
+  assert.equal(bad.seed, 8);
+
+  const three = M.setField(back.record, "NumberOfPlayers", "3");
+  const refused = M.generate({ ...request, record: M.setField(three.record, "Controller[3]", "Computer").record,
+                               symmetry: "quarter-turn" });
+  assert.ok(!refused.written && /deals only 2, 4 or 8 players/.test(refused.error || ""), String(refused.error));
 }
 
 factory().then((M) => {
@@ -133,6 +173,7 @@ factory().then((M) => {
     const info = M.openMap(new Uint8Array(fs.readFileSync(out)));
     assert.equal(info.summaryText, execFileSync(cli, ["info", out]).toString());
     assert.equal(info.summary, execFileSync(cli, ["info", "--json", out]).toString().trim());
+    checkSymmetricLink(M, scratch);
     fs.rmSync(scratch, { recursive: true });
   }
   assert.ok(cases >= 40, `only ${cases} cases found in ${sharedDir}`);

@@ -120,6 +120,41 @@ async function main() {
               "the link's map differs");
     await again.close();
 
+    // A layout chosen in the Preferences: the map is the command line's with --symmetry, and
+    // the link carries the layout to a new tab.
+    assert.equal(await page.$eval("#symmetry", (e) => e.value), "none");
+    await page.select("#symmetry", "quarter-turn");
+    await typeInto(page, "#seed", "42");
+    await page.click("#generate");
+    await page.waitForFunction((plain) => document.getElementById("link").textContent !== plain ||
+                                          !document.getElementById("message").hidden,
+                               {}, link.slice(link.indexOf("#")));
+    assert.ok(await page.$eval("#message", (e) => e.hidden),
+              "no symmetric map: " + await page.$eval("#message", (e) => e.textContent));
+    const turned = await download(page, "#downloadMap", path.join(scratch, "d4"));
+    execFileSync(cli, ["generate", "--config", path.join(scratch, "page.vxp"), "--seed", "42",
+                       "--symmetry", "quarter-turn", "--quiet", "--output", path.join(scratch, "turned.pud")]);
+    assert.ok(turned.equals(fs.readFileSync(path.join(scratch, "turned.pud"))),
+              "the page's quarter-turn map differs from the command line's");
+    assert.ok(!turned.equals(map), "the layout changed nothing");
+    await page.click("#copyLink");
+    const turnedLink = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(turnedLink, /#seed=42&symmetry=quarter-turn&/);
+    const turnedTab = await open(browser, turnedLink);
+    await waitForMap(turnedTab);
+    assert.equal(await turnedTab.$eval("#symmetry", (e) => e.value), "quarter-turn");
+    assert.ok((await download(turnedTab, "#downloadMap", path.join(scratch, "d5"))).equals(turned),
+              "the symmetric link's map differs");
+    await turnedTab.close();
+
+    // A player count the layout cannot deal is refused at Generate, with the counts that work.
+    await page.click("#tab-quick");
+    await typeInto(page, "#f-NumberOfPlayers", "3");
+    await page.click("#generate");
+    await page.waitForFunction(() => /deals only 2, 4 or 8 players/.test(document.getElementById("message").textContent));
+    await typeInto(page, "#f-NumberOfPlayers", "4");
+    await page.select("#symmetry", "none");
+
     // Cancel stops a long run (the fairest of 10000) and the page goes on.
     await typeInto(page, "#fairestOf", "10000");
     await page.click("#generate");
@@ -158,9 +193,11 @@ async function main() {
     await page.close();
 
     // A broken link names the part it could not read and fills in the rest.
-    const bad = await open(browser, origin + "/#seed=7&MapSize=Huge&Climate=Winter");
+    const bad = await open(browser, origin + "/#seed=7&MapSize=Huge&symmetry=spiral&Climate=Winter");
     const message = await bad.$eval("#message", (e) => e.textContent);
     assert.match(message, /MapSize=Huge/);
+    assert.match(message, /symmetry=spiral: takes none, mirror/);
+    assert.equal(await bad.$eval("#symmetry", (e) => e.value), "none");
     assert.ok(await bad.$eval("input[name=f-Climate][value='1']", (e) => e.checked));
     assert.ok(await bad.$eval("#result", (e) => e.hidden), "a broken link makes no map");
     await bad.close();
