@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/RandomRecord.h"
+#include "common/RoadMap.h"
 #include "generation/CheckRecord.h"
 #include "generation/RunObserver.h"
 #include "mapfile/GameUnits.h"
@@ -341,18 +342,9 @@ TEST(BalanceDifference, RoadMapsGiveTheStraightforwardReport) {
     int maps = 0;
     for (int k = 0; k < 60; ++k) {
         const TMapSettings record = testkit::RandomRecord(pick, 2);
-        TRandom random(pick());
-        TSilentObserver observer;
-        TFixedAnswer ignore(TUnplacedAnswer::Ignore);
-        TRunOptions options;
-        options.ShowWarnings = true;
-        TRoadResult road;
-        try {
-            road = GenerateMapRoad(record, random, options, observer, ignore);
-        } catch (const TRecordError&) {
-            continue;
-        }
-        if (!road.Written()) continue;
+        const std::optional<TRoadResult> made = testkit::RoadMapOf(record, pick());
+        if (!made) continue;
+        const TRoadResult& road = *made;
         ++maps;
         const std::string name = "road map " + std::to_string(k);
         ASSERT_TRUE(SameReport(road.Map, name));

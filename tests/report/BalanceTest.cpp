@@ -12,6 +12,7 @@
 #include "report/Balance.h"
 #include "report/TownHallSites.h"
 #include "common/RandomRecord.h"
+#include "common/RoadMap.h"
 #include "generation/CheckRecord.h"
 
 namespace terrivox {
@@ -683,18 +684,9 @@ TEST(BalanceTest, TileRulesAgreeWithTheMovementWordsOfMadeMaps) {
         record.EnableSecretMountainPasses = 0;
         record.EnableImpassibleLand = 0;
         record.ReverseLandAndWaterProperties = 0;
-        TRandom random(pick());
-        TSilentObserver observer;
-        TFixedAnswer ignore(TUnplacedAnswer::Ignore);
-        TRunOptions options;
-        options.ShowWarnings = true;
-        TRoadResult road;
-        try {
-            road = GenerateMapRoad(record, random, options, observer, ignore);
-        } catch (const TRecordError&) {
-            continue;
-        }
-        if (!road.Written()) continue;
+        const std::optional<TRoadResult> made = testkit::RoadMapOf(record, pick());
+        if (!made) continue;
+        const TRoadResult& road = *made;
         ++maps;
         const TMapModel& map = road.Map;
         ASSERT_EQ(map.Movement.size(), map.Tiles.size());
