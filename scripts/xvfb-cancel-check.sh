@@ -9,37 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/release}")
 app=$build/terrivox32
-work=$(mktemp -d)
-display=:$((50 + RANDOM % 200))
 command -v import >/dev/null && command -v compare >/dev/null || {
   echo "ImageMagick's import and compare are needed (TERRIVOX_OPTIONAL=1 scripts/deps.sh)" >&2
   exit 1
 }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-config=$PWD/examples/four-players.vxp
-(cd "$work" && exec "$app" "$config" >"$work/app.log" 2>&1) &
-app_pid=$!
-wait_for() {  # window name
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) || true
-    if [ -n "$id" ]; then echo "$id"; return; fi
-    sleep 0.1
-  done
-  echo "no window \"$1\"" >&2
-  exit 1
-}
-main=$(wait_for "Terrivox 32-Bit v 1.1")
+source scripts/xvfb-app.sh
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 menu=$((HEIGHT - 424))
